@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "untNoteInsert.h"
 
+#include "TextObjects.h"
 #include "untPaths.h"
 
 #include <QBuffer>
@@ -91,8 +92,8 @@ QString AttachFile(QTextEdit& edit, const QString& path) {
         return QStringLiteral("The file \"%1\" cannot be attached.").arg(source.fileName());
 
     QTextCursor cursor = edit.textCursor();
-    // The caret's format without any link it may stand in.
-    QTextCharFormat plain = cursor.charFormat();
+    // The caret's format without any link it may stand in, or picture it may follow.
+    QTextCharFormat plain = TextFormatOf(cursor.charFormat());
     plain.setAnchor(false);
     plain.clearProperty(QTextFormat::AnchorHref);
     QTextCharFormat link = plain;

@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QUrl>
 
 #include <algorithm>
 #include <optional>
@@ -31,6 +32,12 @@ struct Field {
     QString instruction;
     QString target;
     bool linkOpen = true; // a paragraph mark inside the result ends the link
+    // Notes saved by an earlier version of ours can hold a link typed right after a picture
+    // with each of its letters written as that picture again. Copies of the picture shown
+    // just before the field, making up the whole result, are read as the link's lost name.
+    QByteArray pictureBefore;
+    int pictureCopies = 0;
+    bool resultShown = false;
 };
 
 bool StartsAsRtf(const QByteArray& rtf) {
@@ -63,6 +70,10 @@ private:
     void CloseGroup();
     void CompleteGroup(const RtfGroupState& closed);
     QByteArray ObjectGroup(const RtfGroupState& closed) const;
+    void ShowPicture(const RtfGroupState& closed);
+    bool IsDamagedLinkCopy(const QByteArray& group);
+    void CompleteField(Field& field);
+    void NoteShown();
     void HandleControlWord(const RtfToken& token);
     void HandleControlSymbol(char symbol);
     void HandleText(QByteArrayView text);
@@ -126,6 +137,9 @@ private:
     RtfCharacterState FFormatState;
     int FFormatLink = -1;
     QTextCharFormat FFormat;
+
+    QByteArray FLastPicture;     // the picture shown last, while nothing has followed it
+    QByteArray FRepairedPicture; // after a link read back from copies of this picture
 };
 
 void RtfInterpreter::Run() {
@@ -239,20 +253,18 @@ void RtfInterpreter::CompleteGroup(const RtfGroupState& closed) {
     const bool shown = Top().destination == RtfDestination::Text;
     if (shown)
         TellTableContext();
+    if (closed.field >= 0 && Top().field != closed.field)
+        CompleteField(FFields[closed.field]);
     switch (closed.role) {
     case RtfGroupRole::Picture:
-        if (!shown)
-            break;
-        FlushBytes();
-        if (FPicture.IsShowable())
-            FBuilder.InsertImage(FPicture.AddTo(FDocument));
-        else
-            FBuilder.InsertImage(
-                AddOpaqueObject(FDocument, ObjectGroup(closed), FPicture.DisplaySize()));
+        if (shown)
+            ShowPicture(closed);
         break;
     case RtfGroupRole::Object:
-        if (shown)
+        if (shown) {
+            NoteShown();
             FBuilder.InsertImage(AddOpaqueObject(FDocument, ObjectGroup(closed), FObjectSize));
+        }
         break;
     case RtfGroupRole::ListText:
         Top().paragraph.list.textStyle = ListStyleOfItemText(FListText);
@@ -270,6 +282,65 @@ void RtfInterpreter::CompleteGroup(const RtfGroupState& closed) {
 // word (already shown) is not kept a second time.
 QByteArray RtfInterpreter::ObjectGroup(const RtfGroupState& closed) const {
     return '{' + FRtf.mid(closed.objectStart, FTokens.Position() - closed.objectStart);
+}
+
+void RtfInterpreter::ShowPicture(const RtfGroupState& closed) {
+    FlushBytes();
+    const QByteArray group = ObjectGroup(closed);
+    if (IsDamagedLinkCopy(group))
+        return;
+    QTextImageFormat format = FPicture.IsShowable()
+                                  ? FPicture.AddTo(FDocument)
+                                  : AddOpaqueObject(FDocument, group, FPicture.DisplaySize());
+    const QTextCharFormat around = CurrentCharFormat();
+    if (around.isAnchor()) { // a picture inside a link is part of it
+        format.setAnchor(true);
+        format.setAnchorHref(around.anchorHref());
+    }
+    NoteShown();
+    FBuilder.InsertImage(format);
+    FLastPicture = group;
+}
+
+bool RtfInterpreter::IsDamagedLinkCopy(const QByteArray& group) {
+    const int fieldIndex = Top().fieldResult;
+    if (fieldIndex >= 0) {
+        Field& field = FFields[fieldIndex];
+        if (field.resultShown || field.target.isEmpty() || group != field.pictureBefore)
+            return false;
+        ++field.pictureCopies;
+        return true;
+    }
+    if (FRepairedPicture.isEmpty() || group != FRepairedPicture)
+        return false;
+    // The space the link's insertion put after it was damaged the same way.
+    NoteShown();
+    FBuilder.AppendText(QStringLiteral(" "), CurrentCharFormat());
+    return true;
+}
+
+void RtfInterpreter::CompleteField(Field& field) {
+    if (field.pictureCopies == 0 || field.resultShown)
+        return;
+    const QUrl target(field.target);
+    const QString name = target.fileName();
+    QTextCharFormat link = CurrentCharFormat();
+    link.setAnchor(true);
+    link.setAnchorHref(field.target);
+    link.setForeground(QColor(0, 0, 255));
+    link.setFontUnderline(true);
+    NoteShown();
+    FBuilder.AppendText(name.isEmpty() ? field.target : name, link);
+    FRepairedPicture = field.pictureBefore;
+}
+
+// Something is shown: what follows no longer stands right after a picture.
+void RtfInterpreter::NoteShown() {
+    FLastPicture.clear();
+    FRepairedPicture.clear();
+    const int fieldIndex = Top().fieldResult;
+    if (fieldIndex >= 0)
+        FFields[fieldIndex].resultShown = true;
 }
 
 void RtfInterpreter::HandleControlWord(const RtfToken& token) {
@@ -365,6 +436,7 @@ bool RtfInterpreter::ApplyDestinationWord(RtfKeyword keyword) {
     case RtfKeyword::Field:
         if (FFields.size() < MaxFields) {
             FFields.emplace_back();
+            FFields.back().pictureBefore = FLastPicture;
             state.field = int(FFields.size()) - 1;
         } else {
             state.field = -1;
@@ -600,6 +672,7 @@ void RtfInterpreter::RouteText(const QString& text) {
         if (Top().characters.hidden)
             break;
         TellTableContext();
+        NoteShown();
         FBuilder.AppendText(ShownText(text), CurrentCharFormat());
         break;
     case RtfDestination::FontTable:
@@ -681,6 +754,7 @@ void RtfInterpreter::EndParagraph(bool endsCell) {
     FlushBytes();
     EmitText({});
     TellTableContext();
+    NoteShown();
     RtfGroupState& state = Top();
     if (endsCell)
         FBuilder.EndCell(BlockFormatFor(state.paragraph), ListFormatFor(state.paragraph),

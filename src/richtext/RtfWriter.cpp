@@ -5,6 +5,7 @@
 #include "RtfFormatProperties.h"
 #include "RtfPicture.h"
 #include "RtfWriterTables.h"
+#include "TextObjects.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -149,6 +150,7 @@ private:
     QByteArray ListDescriptor(const QTextList& list);
     QByteArray ListItemText(const QTextBlock& block);
     void WriteFragment(const QTextFragment& fragment);
+    void WriteText(const QString& text, const QTextCharFormat& format);
     void WriteImage(const QTextImageFormat& format);
     void OpenLink(const QString& target);
     void CloseLink();
@@ -332,13 +334,30 @@ void RtfEmitter::WriteFragment(const QTextFragment& fragment) {
         if (!target.isEmpty())
             OpenLink(target);
     }
-    if (format.isImageFormat()) {
-        for (qsizetype i = 0; i < fragment.text().size(); ++i)
-            WriteImage(format.toImageFormat());
+    if (!format.isImageFormat()) {
+        WriteText(fragment.text(), format);
         return;
     }
+    // Only the replacement character stands for the picture: other characters that came to
+    // carry its format are text.
+    const QString text = fragment.text();
+    const QTextCharFormat textFormat = TextFormatOf(format);
+    qsizetype runStart = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != QChar::ObjectReplacementCharacter)
+            continue;
+        WriteText(text.mid(runStart, i - runStart), textFormat);
+        WriteImage(format.toImageFormat());
+        runStart = i + 1;
+    }
+    WriteText(text.mid(runStart), textFormat);
+}
+
+void RtfEmitter::WriteText(const QString& text, const QTextCharFormat& format) {
+    if (text.isEmpty())
+        return;
     WriteCharacters(format);
-    AppendRtfText(FBody, fragment.text());
+    AppendRtfText(FBody, text);
 }
 
 void RtfEmitter::OpenLink(const QString& target) {

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The note's pencil shows the editor palette beside the note without taking the activation from
 # it; Bold on the selected text, then a click elsewhere, stores \b in Rtf; Ctrl+I on a selection
-# stores \i; the palette goes away when the note is minimised from it. The screenshots
+# stores \i; a picture with a file attached right after it is stored as one picture and a link;
+# the palette goes away when the note is minimised from it. The screenshots
 # editor_font.png and editor_note.png (both pages) stay in the test's artifact folder.
 source "$(dirname "${BASH_SOURCE[0]}")/fixture.sh"
 e2e_start_desktop
@@ -52,6 +53,38 @@ open_palette
 e2e_click_at $((100 + 94 + 40)) $((256 + 12 + 11)) # the Note tab
 sleep 0.3
 e2e_screenshot editor_note
+
+# A picture, then a file attached right after it: the note keeps one picture and the link, and
+# so does its text read back and written again as the next start does.
+base64 -d >"$E2E_ROOT/dot.png" <<<"iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGP4z8AAAAMBAQDJ/pLvAAAAAElFTkSuQmCC"
+echo "figures" >"$E2E_ROOT/report.txt"
+file_dialog_open() { xdotool search --onlyvisible --name "^$1\$" >/dev/null; }
+file_dialog_closed() { ! file_dialog_open "$1"; }
+choose_in_dialog() { # CAPTION PATH: the palette's file dialog takes the typed path
+    e2e_wait_for 10 file_dialog_open "$1" || e2e_fail "no \"$1\" dialog: $(e2e_app_windows)"
+    sleep 0.3
+    xdotool type --delay 10 "$2"
+    xdotool key Return
+    e2e_wait_for 10 file_dialog_closed "$1" || e2e_fail "the \"$1\" dialog stayed open"
+}
+one_picture_and_the_link() {
+    [ "$(grep -o '{\\pict' <<<"$1" | wc -l)" = 1 ] &&
+        grep -q 'HYPERLINK "file://[^"]*/attachments/report.txt"' <<<"$1"
+}
+stored_rtf() { e2e_db "select Rtf from Note where Id=1"; }
+stored_as_one_picture_and_the_link() { one_picture_and_the_link "$(stored_rtf)"; }
+e2e_click_at $((100 + 10 + 7 + 12)) $((256 + 34 + 37 + 11)) # Insert Picture
+choose_in_dialog "Insert Picture" "$E2E_ROOT/dot.png"
+e2e_click_at $((100 + 10 + 32 + 11)) $((256 + 34 + 37 + 11)) # Attach file
+choose_in_dialog "Attach file" "$E2E_ROOT/report.txt"
+e2e_wait_for 10 stored_as_one_picture_and_the_link ||
+    e2e_fail "the picture and the attached file were not stored as one picture and a link: $(stored_rtf)"
+stored_rtf >"$E2E_ROOT/stored.rtf"
+again=$("$E2E_BIN/velmar-cli" rtf-roundtrip "$E2E_ROOT/stored.rtf")
+one_picture_and_the_link "$again" || e2e_fail "read again, the note changed: $again"
+"$E2E_BIN/velmar-cli" rtf-to-text "$E2E_ROOT/stored.rtf" | grep -q "report.txt" ||
+    e2e_fail "read again, the link's name is gone"
+
 e2e_click_at $((100 + 10 + 60 + 12)) $((256 + 34 + 37 + 11)) # Minimize Note
 e2e_wait_for 10 e2e_db_is "select Type from Note where Id=1" 2 || e2e_fail "the note was not minimised"
 e2e_wait_for 10 palette_hidden || e2e_fail "the palette stayed beside the minimised note"

@@ -89,6 +89,7 @@ private slots:
     void cancelledDialogsChangeNothing();
     void attachedFileIsCopiedAndLinked();
     void linkToAMissingAttachmentSaysSo();
+    void fileAttachedRightAfterAPictureKeepsOnePictureAndTheLink();
     void noteInfoOpensBesideTheNote();
     void quickReminderMenuOffersTheRemainingHours_data();
     void quickReminderMenuOffersTheRemainingHours();
@@ -537,6 +538,44 @@ void TestEditor::linkToAMissingAttachmentSaysSo() {
     QTest::mouseClick(note->retShow()->viewport(), Qt::LeftButton, {}, onLink);
     QVERIFY(FMessage->Message().contains(QStringLiteral("can no longer be found")));
     QVERIFY(FMessage->Message().contains(copy));
+}
+
+void TestEditor::fileAttachedRightAfterAPictureKeepsOnePictureAndTheLink() {
+    TfmNote* note = OpenWithPalette();
+    QVERIFY(note);
+    note->retShow()->moveCursor(QTextCursor::End);
+    const QString picture = FFolder->Root() + QStringLiteral("/dot.png");
+    QImage image(6, 4, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    QVERIFY(image.save(picture));
+    const QString report = FFolder->Root() + QStringLiteral("/report.txt");
+    QFile file(report);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("figures");
+    file.close();
+
+    FileChooser::SetNextChosenFileForTest(picture);
+    Click(Image(*FEditor, "Note_PicImg"));
+    FileChooser::SetNextChosenFileForTest(report);
+    Click(Image(*FEditor, "Note_ObjImg"));
+    QTest::keyClicks(note->retShow(), QStringLiteral("done"));
+    Deactivate();
+    QTRY_VERIFY(!note->IsModified());
+
+    const QString rtf = NoteColumn(note->NoteId(), QStringLiteral("Rtf"));
+    QCOMPARE(rtf.count(QStringLiteral("{\\pict")), 1);
+    const std::unique_ptr<QTextDocument> stored = StoredDocument(note->NoteId());
+    const QString expected = QStringLiteral("hello") + QChar::ObjectReplacementCharacter +
+                             QStringLiteral("report.txt done");
+    QCOMPARE(stored->toPlainText(), expected);
+    QVERIFY(FormatAt(*stored, 6).isImageFormat());
+    const QString copy = NoteInsert::AttachmentsFolder() + QStringLiteral("/report.txt");
+    for (int position = 7; position <= 16; ++position) {
+        const QTextCharFormat letter = FormatAt(*stored, position);
+        QVERIFY2(!letter.isImageFormat(), qPrintable(QString::number(position)));
+        QCOMPARE(QUrl(letter.anchorHref()).toLocalFile(), copy);
+    }
+    QVERIFY(!FormatAt(*stored, 18).isAnchor());
 }
 
 void TestEditor::noteInfoOpensBesideTheNote() {

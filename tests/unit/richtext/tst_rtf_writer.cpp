@@ -9,9 +9,12 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -23,6 +26,58 @@ QByteArray WriteText(const QString& text) {
     QTextDocument document;
     document.setPlainText(text);
     return RtfWriter::Write(document);
+}
+
+const QString Dot = QStringLiteral("note:dot");
+
+QByteArray DotPng() {
+    return QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAA"
+                                  "DElEQVR4nGP4z8AAAAMBAQDJ/pLvAAAAAElFTkSuQmCC");
+}
+
+// Builds a note from steps as the editor makes them: "picture", "text:…" typed in the format
+// at the caret (Qt hands a picture's format on to what follows it), "link:…" a link in that
+// format, and "linked picture" a picture inside a link.
+void FillSteps(QTextDocument& document, const QStringList& steps) {
+    document.addResource(QTextDocument::ImageResource, QUrl(Dot), DotPng());
+    QTextCursor cursor(&document);
+    const QString href = QStringLiteral("file:///tmp/report.txt");
+    for (const QString& step : steps) {
+        QTextImageFormat picture;
+        picture.setName(Dot);
+        picture.setWidth(12);
+        picture.setHeight(12);
+        if (step == QLatin1String("picture")) {
+            cursor.insertImage(picture);
+        } else if (step == QLatin1String("linked picture")) {
+            picture.setAnchor(true);
+            picture.setAnchorHref(href);
+            cursor.insertImage(picture);
+        } else if (step.startsWith(QLatin1String("text:"))) {
+            cursor.insertText(step.mid(5), cursor.charFormat());
+        } else if (step.startsWith(QLatin1String("link:"))) {
+            QTextCharFormat link = cursor.charFormat();
+            link.setAnchor(true);
+            link.setAnchorHref(href);
+            cursor.insertText(step.mid(5), link);
+        }
+    }
+}
+
+// Per character: the character, whether it shows a picture, and the link it belongs to.
+QStringList Characters(const QTextDocument& document) {
+    QStringList characters;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            for (const QChar c : fragment.text())
+                characters +=
+                    QStringLiteral("%1 %2 %3")
+                        .arg(c == QChar::ObjectReplacementCharacter ? u'#' : c)
+                        .arg(format.isImageFormat() ? "picture" : "text", format.anchorHref());
+        }
+    return characters;
 }
 
 bool IsAscii(const QByteArray& bytes) {
@@ -47,6 +102,9 @@ private slots:
     void roundTripsFormattedNote();
     void roundTripsScripts();
     void writesReadPicturesAndObjectsBackUnchanged();
+    void picturesStandOnlyForTheirOwnCharacter_data();
+    void picturesStandOnlyForTheirOwnCharacter();
+    void readsALinkDamagedIntoCopiesOfAPictureAsTheLink();
 };
 
 void TestRtfWriter::writesRichEditShape() {
@@ -228,6 +286,70 @@ void TestRtfWriter::writesReadPicturesAndObjectsBackUnchanged() {
     QVERIFY_CONTAINS(rtf, "{\\pict\\pngblip\\picw1\\pich1");
     QVERIFY_CONTAINS(joined, png.toHex());
     QVERIFY_CONTAINS(rtf, damaged + metafile + object + "\\par");
+}
+
+void TestRtfWriter::picturesStandOnlyForTheirOwnCharacter_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("pictures");
+    QTest::newRow("picture then link")
+        << QStringList{"text:A", "picture", "link:report.txt", "text: "} << 1;
+    QTest::newRow("link then picture") << QStringList{"link:report.txt", "picture", "text:B"} << 1;
+    QTest::newRow("picture then text") << QStringList{"picture", "text:after"} << 1;
+    QTest::newRow("two pictures side by side")
+        << QStringList{"text:A", "picture", "picture", "text:end"} << 2;
+    QTest::newRow("picture inside a link")
+        << QStringList{"link:see ", "linked picture", "link: here", "text:."} << 1;
+}
+
+void TestRtfWriter::picturesStandOnlyForTheirOwnCharacter() {
+    QFETCH(QStringList, steps);
+    QFETCH(int, pictures);
+    QTextDocument document;
+    FillSteps(document, steps);
+    // Each character shows a picture exactly when it is the replacement character.
+    const QStringList expected = Characters(document).replaceInStrings(
+        QRegularExpression(QStringLiteral("^([^#]) picture")), QStringLiteral("\\1 text"));
+
+    const QByteArray rtf = RtfWriter::Write(document);
+    QCOMPARE(rtf.count("{\\pict"), pictures);
+    QTextDocument again;
+    QVERIFY(RtfReader::Read(rtf, again));
+    QCOMPARE(Characters(again), expected);
+    QTextDocument third;
+    QVERIFY(RtfReader::Read(RtfWriter::Write(again), third));
+    QCOMPARE(Characters(third), expected);
+}
+
+// Notes saved before pictures were written only for their own character hold a link typed
+// after a picture as copies of that picture, one per letter and one for the space after it.
+void TestRtfWriter::readsALinkDamagedIntoCopiesOfAPictureAsTheLink() {
+    const QByteArray picture =
+        "{\\pict\\pngblip\\picw1\\pich1\\picwgoal180\\pichgoal180\r\n" + DotPng().toHex() + "\r\n}";
+    QByteArray copies;
+    for (int i = 0; i < 3; ++i)
+        copies += picture;
+    const QByteArray rtf = "{\\rtf1 Plan " + picture +
+                           "{\\field{\\*\\fldinst{HYPERLINK \"file:///tmp/a%20b.txt\"}}"
+                           "{\\fldrslt{" +
+                           copies + "}}}" + picture + "next " + picture + "\\par}";
+    QTextDocument document;
+    QVERIFY(RtfReader::Read(rtf, document));
+    QCOMPARE(
+        document.toPlainText(),
+        QStringLiteral("Plan %1a b.txt next %1").arg(QString(QChar::ObjectReplacementCharacter)));
+    const QStringList characters = Characters(document);
+    QCOMPARE(characters.at(6), QStringLiteral("a text file:///tmp/a%20b.txt"));
+    QCOMPARE(characters.at(12), QStringLiteral("t text file:///tmp/a%20b.txt"));
+    QCOMPARE(characters.at(13), QStringLiteral("  text "));
+    QCOMPARE(characters.last(), QStringLiteral("# picture "));
+
+    // A link whose result is a picture of its own is kept as it is.
+    QTextDocument linked;
+    QVERIFY(RtfReader::Read("{\\rtf1 {\\field{\\*\\fldinst{HYPERLINK \"http://a.example/\"}}"
+                            "{\\fldrslt{" +
+                                picture + "}}}\\par}",
+                            linked));
+    QCOMPARE(Characters(linked), QStringList{QStringLiteral("# picture http://a.example/")});
 }
 
 QTEST_MAIN(TestRtfWriter)
