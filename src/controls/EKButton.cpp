@@ -1,10 +1,63 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EKButton.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
-TEKButton::TEKButton(QWidget* parent) : TSkinImage(parent) {}
+namespace {
+
+// Picture buttons are painted: without this, assistive technology sees nameless panes.
+class TPictureButtonAccessible : public QAccessibleWidget {
+public:
+    explicit TPictureButtonAccessible(TEKButton* button)
+        : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QString text(QAccessible::Text kind) const override {
+        QString text = QAccessibleWidget::text(kind);
+        if (kind == QAccessible::Name && text.isEmpty())
+            text = widget()->toolTip().remove(u'|'); // tool tips end in "|"
+        return text;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        const auto* button = static_cast<const TEKButton*>(widget());
+        if (button->BtnType() != btEnter) {
+            state.checkable = true;
+            state.checked = button->Selected();
+        }
+        state.defaultButton = button->IsDefault();
+        return state;
+    }
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction())
+            static_cast<TEKButton*>(widget())->Press();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface* PictureButtonAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("TEKButton") && object && object->isWidgetType())
+        return new TPictureButtonAccessible(static_cast<TEKButton*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+TEKButton::TEKButton(QWidget* parent) : TSkinImage(parent) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(PictureButtonAccessible);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+}
 
 void TEKButton::SetPic(const QString& name) {
     FPic = name;
@@ -38,6 +91,10 @@ void TEKButton::mousePressEvent(QMouseEvent* event) {
         return;
     }
     event->accept();
+    Press();
+}
+
+void TEKButton::Press() {
     if (FBtnType != btEnter) {
         if (FGroupControl)
             FGroupControl->SelectButton(this);
@@ -45,6 +102,49 @@ void TEKButton::mousePressEvent(QMouseEvent* event) {
             Select();
     }
     emit OnClick();
+}
+
+void TEKButton::SetKeyboardReachable(bool reachable) {
+    setFocusPolicy(reachable ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void TEKButton::SetDefault(bool isDefault) {
+    FDefault = isDefault;
+    update();
+}
+
+void TEKButton::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat() && event->modifiers() == 0) {
+        event->accept();
+        Press();
+        return;
+    }
+    TSkinImage::keyPressEvent(event);
+}
+
+void TEKButton::focusInEvent(QFocusEvent* event) {
+    update();
+    TSkinImage::focusInEvent(event);
+}
+
+void TEKButton::focusOutEvent(QFocusEvent* event) {
+    update();
+    TSkinImage::focusOutEvent(event);
+}
+
+void TEKButton::paintEvent(QPaintEvent* event) {
+    TSkinImage::paintEvent(event);
+    if (!FDefault && !hasFocus())
+        return;
+    QPainter painter(this);
+    if (FDefault) {
+        painter.setPen(QPen(QColor(70, 98, 106), 1));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    if (hasFocus()) {
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(3, 3, -4, -4));
+    }
 }
 
 void TEKButton::Select() {

@@ -20,6 +20,11 @@ enum TBtnType { btEnter = 0, btThird = 1, btClick = 2 };
 // OnClick then for all three types. A btThird or btClick button belongs to a group
 // (GroupControl) in which one button at a time is Selected and keeps its click picture; such a
 // button left without a group forms a group of its own.
+//
+// A button made keyboard-reachable takes the focus by Tab and is pressed by Space, and shows a
+// focus frame while it has the focus; a dialog's default button (the one Enter answers) is
+// framed. Assistive technology sees every picture button as a push button named by its
+// accessible name (or its tool tip) that can be pressed.
 class TEKButton : public TSkinImage {
     Q_OBJECT
 public:
@@ -50,6 +55,13 @@ public:
     // The button is its group's current one and keeps its click picture.
     bool Selected() const { return FSelected; }
 
+    void SetKeyboardReachable(bool reachable);
+    bool IsDefault() const { return FDefault; }
+    void SetDefault(bool isDefault);
+
+    // What a press of the left button does: selects a group button and raises OnClick.
+    void Press();
+
 signals:
     void OnClick();
     void OnMouseEnter();
@@ -59,6 +71,10 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     friend class TEKControl;
@@ -73,6 +89,7 @@ private:
     QString FPicClick;
     QPointer<TEKControl> FGroupControl;
     bool FSelected = false;
+    bool FDefault = false;
 };
 
 // The radio group of btThird and btClick buttons: holds the selected button, Current (none at

@@ -8,9 +8,9 @@
 #include "untWindowShape.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPushButton>
 
 #include <optional>
 
@@ -56,8 +56,7 @@ TfmMessage::TfmMessage(QWidget* parent)
       FEkbtnCancel(CreateButton(QStringLiteral("ekbtnCancel"), {CancelLeft, ButtonTop, 88, 24},
                                 QStringLiteral("Cancel"), QStringLiteral("Cancel_"))),
       FEkbtnClose(CreateButton(QStringLiteral("ekbtnClose"), {340, 0, 46, 18},
-                               QStringLiteral("close_left_"), QStringLiteral("close_left"))),
-      FBtnF(new QPushButton(this)) {
+                               QStringLiteral("close_left_"), QStringLiteral("close_left"))) {
     setObjectName(QStringLiteral("fmMessage"));
     setFixedSize(FormSize);
     setMask(RoundedRegion(FormSize, CornerDiameter));
@@ -92,12 +91,14 @@ TfmMessage::TfmMessage(QWidget* parent)
     FLblCbx->setPalette(white);
     FLblCbx->move(41, 82);
     FLblCbx->installEventFilter(this);
-    connect(FCbx, &QCheckBox::clicked, FBtnF, [this] { FBtnF->setFocus(); });
-
-    // An invisible button that holds the keyboard focus, so no key acts on the check box.
-    FBtnF->setObjectName(QStringLiteral("btnF"));
-    FBtnF->setGeometry(388, 36, 1, 0);
-    FBtnF->setAutoDefault(false);
+    FEkbtnOK->setAccessibleName(QStringLiteral("OK"));
+    FEkbtnOK->SetKeyboardReachable(true);
+    FEkbtnOK->SetDefault(true);
+    FEkbtnCancel->setAccessibleName(QStringLiteral("Cancel"));
+    FEkbtnCancel->SetKeyboardReachable(true);
+    FEkbtnClose->setAccessibleName(QStringLiteral("Close"));
+    setTabOrder(FCbx, FEkbtnOK);
+    setTabOrder(FEkbtnOK, FEkbtnCancel);
 
     connect(FEkbtnOK, &TEKButton::OnClick, this, &TfmMessage::ekbtnOKClick);
     connect(FEkbtnCancel, &TEKButton::OnClick, this, &TfmMessage::ekbtnCancelClick);
@@ -142,6 +143,7 @@ void TfmMessage::hideEvent(QHideEvent* event) {
 }
 
 void TfmMessage::FormShow() {
+    setWindowTitle(FTitle);
     FLblCaption->setText(FTitle);
     QPalette caption = FLblCaption->palette();
     caption.setColor(QPalette::WindowText, CaptionColor);
@@ -154,15 +156,25 @@ void TfmMessage::FormShow() {
 
     FLblCbx->resize(CheckTextWidth, FLblCbx->sizeHint().height());
     FCbx->setVisible(FShowCheckBox);
+    FCbx->setAccessibleName(FLblCbx->text());
     FLblCbx->setVisible(FShowCheckBox);
 
     FEkbtnOK->move(FShowCancel ? OKLeft : CancelLeft, ButtonTop);
     FEkbtnCancel->setVisible(FShowCancel);
-    FBtnF->setFocus();
+    FEkbtnOK->setFocus();
 }
 
 void TfmMessage::FormHide() {
     FShowCheckBox = false;
+}
+
+void TfmMessage::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        ekbtnOKClick();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 bool TfmMessage::eventFilter(QObject* watched, QEvent* event) {

@@ -6,7 +6,6 @@
 
 class QCheckBox;
 class QLabel;
-class QPushButton;
 class TEKButton;
 class TSkinImage;
 
@@ -15,6 +14,8 @@ class TSkinImage;
 // A caller sets Title, Message, ShowCancel and LineCount (and, for the check box, ShowCheckBox
 // and the text of lblcbx), runs exec() and reads the answer: ResultOK when OK was pressed,
 // ResultCancel for Cancel, the close button or Escape. It may then read whether cbx is ticked.
+// From the keyboard, Enter answers OK (the default button), Space presses the focused button,
+// and Tab and Shift+Tab go between the check box, OK and Cancel; the focus starts on OK.
 //
 // ShowCancel keeps what the last caller set, so every caller sets it; ShowCheckBox goes back to
 // false whenever the box hides, so the row appears only for a caller that asks for it.
@@ -55,6 +56,7 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -74,7 +76,6 @@ private:
     TEKButton* FEkbtnOK;
     TEKButton* FEkbtnCancel;
     TEKButton* FEkbtnClose;
-    QPushButton* FBtnF;
 
     QString FTitle;
     QString FMessage;

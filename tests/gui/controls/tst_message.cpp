@@ -5,6 +5,7 @@
 
 #include "MouseEvents.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -22,9 +23,14 @@ template <typename T> T* Child(const QWidget& box, const char* name) {
     return child;
 }
 
-// Shows the box modally, has `act` run once the modal loop runs, and answers exec()'s result.
+// Shows the box modally, has `act` run once the modal loop runs, and answers exec()'s result;
+// -1 when `act` gave no answer.
 template <typename Act> int ExecAndDo(TfmMessage& box, Act act) {
-    QTimer::singleShot(0, &box, act);
+    QTimer::singleShot(0, &box, [&box, act] {
+        act();
+        if (box.isVisible())
+            box.done(-1);
+    });
     return box.exec();
 }
 
@@ -44,7 +50,12 @@ private slots:
     void checkBoxRowIsHiddenOnTheNextUse();
     void showCancelKeepsTheLastCallersChoice();
     void clickingTheCheckBoxTextTogglesIt();
-    void clickingTheCheckBoxGivesTheFocusBack();
+    void enterAfterTickingTheCheckBoxAnswersOK();
+    void keyboardAnswers_data();
+    void keyboardAnswers();
+    void defaultButtonIsDrawnAsSuch();
+    void screenReaderSeesNamedButtonsItCanPress_data();
+    void screenReaderSeesNamedButtonsItCanPress();
     void nextAnswerForTest_data();
     void nextAnswerForTest();
     void titleStripMovesTheBox();
@@ -102,7 +113,7 @@ void TestMessage::layout() {
     QCOMPARE(box.cbx()->pos(), QPoint(23, 81));
     QCOMPARE(box.lblcbx()->geometry().topLeft(), QPoint(41, 82));
     QCOMPARE(box.lblcbx()->width(), 345);
-    QCOMPARE(box.focusWidget(), Child<QWidget>(box, "btnF"));
+    QCOMPARE(box.focusWidget(), Child<QWidget>(box, "ekbtnOK"));
     QCOMPARE(box.geometry().center(), box.screen()->availableGeometry().center());
 }
 
@@ -195,15 +206,93 @@ void TestMessage::clickingTheCheckBoxTextTogglesIt() {
     QVERIFY(!box.cbx()->isChecked());
 }
 
-void TestMessage::clickingTheCheckBoxGivesTheFocusBack() {
+void TestMessage::enterAfterTickingTheCheckBoxAnswersOK() {
     TfmMessage box;
     box.SetShowCheckBox(true);
-    box.show();
-    box.cbx()->setFocus();
-    QCOMPARE(box.focusWidget(), box.cbx());
-    box.cbx()->click();
+    const int answer = ExecAndDo(box, [&box] {
+        QTest::mouseClick(box.cbx(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::keyClick(box.focusWidget(), Qt::Key_Return);
+    });
+    QCOMPARE(answer, TfmMessage::ResultOK);
     QVERIFY(box.cbx()->isChecked());
-    QCOMPARE(box.focusWidget(), Child<QWidget>(box, "btnF"));
+}
+
+void TestMessage::keyboardAnswers_data() {
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<bool>("ticked");
+    const int shiftTab = int(Qt::ShiftModifier) | Qt::Key_Backtab;
+    QTest::newRow("Enter answers the default OK") << QList<int>{Qt::Key_Return} << 1 << false;
+    QTest::newRow("keypad Enter too") << QList<int>{Qt::Key_Enter} << 1 << false;
+    QTest::newRow("Space presses OK, where the focus starts")
+        << QList<int>{Qt::Key_Space} << 1 << false;
+    QTest::newRow("Tab to Cancel, Space") << QList<int>{Qt::Key_Tab, Qt::Key_Space} << 2 << false;
+    QTest::newRow("Enter on Cancel still answers the default")
+        << QList<int>{Qt::Key_Tab, Qt::Key_Return} << 1 << false;
+    QTest::newRow("Shift+Tab to the check box ticks it with Space")
+        << QList<int>{shiftTab, Qt::Key_Space, Qt::Key_Return} << 1 << true;
+    QTest::newRow("Tab goes round") << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space,
+                                                  Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space}
+                                    << 2 << true;
+    QTest::newRow("Escape answers Cancel") << QList<int>{Qt::Key_Escape} << 2 << false;
+}
+
+void TestMessage::keyboardAnswers() {
+    QFETCH(QList<int>, keys);
+    QFETCH(int, result);
+    QFETCH(bool, ticked);
+    TfmMessage box;
+    box.SetShowCheckBox(true);
+    box.lblcbx()->setText(QStringLiteral("Do not ask again"));
+    const int answer = ExecAndDo(box, [&box, keys] {
+        for (const int key : keys) {
+            QWidget* focused = box.focusWidget() ? box.focusWidget() : &box;
+            QTest::keyClick(focused, Qt::Key(key & ~Qt::KeyboardModifierMask),
+                            Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
+        }
+    });
+    QCOMPARE(answer, result);
+    QCOMPARE(box.cbx()->isChecked(), ticked);
+}
+
+void TestMessage::defaultButtonIsDrawnAsSuch() {
+    TfmMessage box;
+    box.show();
+    auto* ok = Child<TEKButton>(box, "ekbtnOK");
+    auto* cancel = Child<TEKButton>(box, "ekbtnCancel");
+    QVERIFY(ok->IsDefault());
+    QVERIFY(!cancel->IsDefault());
+    const QColor frame(70, 98, 106);
+    QCOMPARE(ok->grab().toImage().pixelColor(0, 12), frame);
+    QVERIFY(cancel->grab().toImage().pixelColor(0, 12) != frame);
+}
+
+void TestMessage::screenReaderSeesNamedButtonsItCanPress_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("result");
+    QTest::newRow("OK") << QStringLiteral("ekbtnOK") << QStringLiteral("OK") << 1;
+    QTest::newRow("Cancel") << QStringLiteral("ekbtnCancel") << QStringLiteral("Cancel") << 2;
+    QTest::newRow("close") << QStringLiteral("ekbtnClose") << QStringLiteral("Close") << 2;
+}
+
+void TestMessage::screenReaderSeesNamedButtonsItCanPress() {
+    QFETCH(QString, button);
+    QFETCH(QString, name);
+    QFETCH(int, result);
+    TfmMessage box;
+    QAccessibleInterface* seen =
+        QAccessible::queryAccessibleInterface(box.findChild<TEKButton*>(button));
+    QVERIFY(seen);
+    QCOMPARE(seen->role(), QAccessible::Button);
+    QCOMPARE(seen->text(QAccessible::Name), name);
+    QCOMPARE(seen->state().defaultButton, button == QLatin1String("ekbtnOK"));
+    QAccessibleActionInterface* actions = seen->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QCOMPARE(
+        ExecAndDo(box, [actions] { actions->doAction(QAccessibleActionInterface::pressAction()); }),
+        result);
 }
 
 void TestMessage::nextAnswerForTest_data() {
