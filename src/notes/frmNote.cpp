@@ -169,7 +169,8 @@ void TfmNote::CreateContent() {
     FRetShow->installEventFilter(this);
     FRetShow->viewport()->installEventFilter(this);
     FRetShow->viewport()->setMouseTracking(true); // the hand over URLs
-    FRetShow->setContextMenuPolicy(Qt::CustomContextMenu);
+    // A preview shows a stored note read-only: none of the text menu's entries apply to it.
+    FRetShow->setContextMenuPolicy(IsPreview() ? Qt::PreventContextMenu : Qt::CustomContextMenu);
     connect(FRetShow, &QTextEdit::textChanged, this, [this] {
         FModified = true;
         if (!IsPreview())
