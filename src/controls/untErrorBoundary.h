@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <type_traits>
 
 class TfmMessage;
 
@@ -20,3 +21,11 @@ void SetErrorBox(TfmMessage* box);
 void ShowError(const QString& text);
 // Runs the action; an exception from it goes to ShowError instead of onward.
 void RunGuarded(const std::function<void()>& action);
+
+// A slot that runs the receiver's member function inside RunGuarded:
+//     connect(button, &TEKButton::OnClick, this, GuardedSlot(this, &TfmX::ButtonClick));
+template <typename Receiver, typename Owner>
+auto GuardedSlot(Receiver* receiver, void (Owner::*action)()) {
+    static_assert(std::is_base_of_v<Owner, Receiver>);
+    return [receiver, action] { RunGuarded([receiver, action] { (receiver->*action)(); }); };
+}

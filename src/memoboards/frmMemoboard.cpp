@@ -11,6 +11,7 @@
 #include "untMemoboardExchange.h"
 #include "untMenuModel.h"
 #include "untNoteDB.h"
+#include "untNotePrint.h"
 #include "untParam.h"
 #include "untPaths.h"
 #include "untProgramFolders.h"
@@ -30,8 +31,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QScreen>
 #include <QTextEdit>
 #include <QWindow>
@@ -802,13 +801,8 @@ void TfmMemoboard::actOntheTopExecute() {
 }
 
 void TfmMemoboard::ekbtnPrintClick() {
-    if (!FCurrentNote)
-        return;
-    QPrinter printer;
-    printer.setDocName(QStringLiteral("Untitled"));
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted)
-        FCurrentNote->retShow()->document()->print(&printer);
+    if (FCurrentNote)
+        NotePrint::PrintWithDialog(this, *FCurrentNote->retShow()->document());
 }
 
 void TfmMemoboard::EdtSubmitMouseDown() {

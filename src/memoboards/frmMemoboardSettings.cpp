@@ -2,6 +2,7 @@
 #include "frmMemoboardSettings.h"
 
 #include "EKButton.h"
+#include "frmMemoboardData.h"
 #include "untFileChooser.h"
 #include "untMemoboardBackground.h"
 #include "untNoteColors.h"
@@ -101,6 +102,10 @@ TfmMemoboardSettings::TfmMemoboardSettings(QWidget* parent)
                                    QStringLiteral("set_help"), QStringLiteral("set_help"));
     help->setCursor(Qt::PointingHandCursor);
     connect(help, &TEKButton::OnClick, this, [this] { emit HelpRequested(HelpContext); });
+    // Its help goes where the memoboard window's own help goes: the main window answers the
+    // memoboards' shared object.
+    connect(this, &TfmMemoboardSettings::HelpRequested, &TfmMemoboardData::Instance(),
+            &TfmMemoboardData::HelpRequested);
     TEKButton* ok = CreateButton(QStringLiteral("ekbtnOK"), {292, 446, 88, 24},
                                  QStringLiteral("ok"), QStringLiteral("ok_"));
     TEKButton* cancel = CreateButton(QStringLiteral("ekbtnCancel"), {388, 446, 88, 24},

@@ -82,10 +82,10 @@ TfmNote::TfmNote(NoteMode mode, QWidget* container)
 
     FStateTimer.setSingleShot(true);
     FStateTimer.setInterval(1);
-    connect(&FStateTimer, &QTimer::timeout, this, [this] { Guarded(&TfmNote::stateTimerTimer); });
+    connect(&FStateTimer, &QTimer::timeout, this, GuardedSlot(this, &TfmNote::stateTimerTimer));
     FAutosaveTimer.setSingleShot(true);
     connect(&FAutosaveTimer, &QTimer::timeout, this,
-            [this] { Guarded(&TfmNote::AutosaveTimerTimer); });
+            GuardedSlot(this, &TfmNote::AutosaveTimerTimer));
 
     resize(DefaultWidth, DefaultHeight);
     LayoutChrome();
@@ -169,7 +169,8 @@ void TfmNote::CreateContent() {
     FRetShow->installEventFilter(this);
     FRetShow->viewport()->installEventFilter(this);
     FRetShow->viewport()->setMouseTracking(true); // the hand over URLs
-    FRetShow->setContextMenuPolicy(Qt::CustomContextMenu);
+    // A preview shows a stored note read-only: none of the text menu's entries apply to it.
+    FRetShow->setContextMenuPolicy(IsPreview() ? Qt::PreventContextMenu : Qt::CustomContextMenu);
     connect(FRetShow, &QTextEdit::textChanged, this, [this] {
         FModified = true;
         if (!IsPreview())
@@ -192,22 +193,22 @@ void TfmNote::CreateNoteMenu() {
             [this](int color) { RunGuarded([this, color] { ColorItemClick(color); }); });
     // The shortcuts are only displayed: FormKeyDown handles the keys.
     FMenuOnTheTop = FNotePopupMenu->addAction(QStringLiteral("Always On Top\tCtrl+W"), this,
-                                              [this] { Guarded(&TfmNote::menuOnTheTopClick); });
+                                              GuardedSlot(this, &TfmNote::menuOnTheTopClick));
     FMenuOnTheTop->setObjectName(QStringLiteral("menuOnTheTop"));
     FMenuOnTheTop->setCheckable(true);
     FMenuMinimize = FNotePopupMenu->addAction(QStringLiteral("Minimize Note\tCtrl+Q"), this,
-                                              [this] { Guarded(&TfmNote::Minimize); });
+                                              GuardedSlot(this, &TfmNote::Minimize));
     FMenuMinimize->setObjectName(QStringLiteral("menuMinimizeNote"));
     FNotePopupMenu
         ->addAction(QStringLiteral("Trash Note\tCtrl+T"), this,
-                    [this] { Guarded(&TfmNote::menuTrashNoteClick); })
+                    GuardedSlot(this, &TfmNote::menuTrashNoteClick))
         ->setObjectName(QStringLiteral("menuTrashNote"));
     FNotePopupMenu
         ->addAction(QStringLiteral("Size to Content  \tCtrl+Shift+S"), this,
-                    [this] { Guarded(&TfmNote::menuSizetoConClick); })
+                    GuardedSlot(this, &TfmNote::menuSizetoConClick))
         ->setObjectName(QStringLiteral("menuSizetoCon"));
     connect(FNotePopupMenu, &QMenu::aboutToShow, this,
-            [this] { Guarded(&TfmNote::NotePopupMenuPopup); });
+            GuardedSlot(this, &TfmNote::NotePopupMenuPopup));
     UpdateNoteMenuState();
 }
 
@@ -248,7 +249,7 @@ void TfmNote::CreateTextMenu() {
         [this] { itmInsertDTClick(); });
     FPopEditor->addSeparator();
     add("itmTrash", QStringLiteral("Trash Note\tCtrl+T"),
-        [this] { Guarded(&TfmNote::menuTrashNoteClick); });
+        GuardedSlot(this, &TfmNote::menuTrashNoteClick));
     connect(FPopEditor, &QMenu::aboutToShow, this, &TfmNote::popEditorPopup);
 }
 
@@ -261,7 +262,7 @@ QMenu* TfmNote::PopEditor() {
 void TfmNote::CreateTile() {
     FTile = std::make_unique<TfmNoteMinimize>();
     connect(FTile.get(), &TfmNoteMinimize::RestoreRequested, this,
-            [this] { Guarded(&TfmNote::Restore); });
+            GuardedSlot(this, &TfmNote::Restore));
 }
 
 TfmNoteMinimize* TfmNote::Tile() {
@@ -683,23 +684,23 @@ bool TfmNote::FormKeyDown(const QKeyEvent& key) {
     if (modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
         if (key.key() != Qt::Key_S)
             return false;
-        Guarded(&TfmNote::menuSizetoConClick);
+        RunGuarded([this] { menuSizetoConClick(); });
         return true;
     }
     if (modifiers != Qt::ControlModifier)
         return false;
     switch (key.key()) {
     case Qt::Key_T:
-        Guarded(&TfmNote::menuTrashNoteClick);
+        RunGuarded([this] { menuTrashNoteClick(); });
         return true;
     case Qt::Key_D:
         itmInsertDTClick();
         return true;
     case Qt::Key_W:
-        Guarded(&TfmNote::menuOnTheTopClick);
+        RunGuarded([this] { menuOnTheTopClick(); });
         return true;
     case Qt::Key_Q:
-        Guarded(&TfmNote::Minimize);
+        RunGuarded([this] { Minimize(); });
         return true;
     case Qt::Key_B:
         TextFormat::ToggleBold(*FRetShow);
@@ -758,8 +759,4 @@ bool TfmNote::eventFilter(QObject* watched, QEvent* event) {
             retShowURLClick(mouse->position().toPoint());
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void TfmNote::Guarded(void (TfmNote::*action)()) {
-    RunGuarded([this, action] { (this->*action)(); });
 }

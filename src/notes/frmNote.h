@@ -223,8 +223,6 @@ private:
     QUrl UrlAtPoint(const QPoint& position) const;
     void retShowURLClick(const QPoint& position);
     bool IsDesktopNote() const { return isWindow(); }
-    // Runs a user action inside the error boundary.
-    void Guarded(void (TfmNote::*action)());
 
     // The chrome's pieces (imgTitle, imgEdit, imgAlarm, the frame, the bottom strip) are
     // regions of the window, painted by paintEvent; the bottom strip's panels pnlArrow and

@@ -50,7 +50,7 @@ TfmNoteInfo::TfmNoteInfo(QWidget* parent)
     new WindowDragHelper(imgTitle, this);
 
     CreateLabel(QStringLiteral("Label1"), {43, 57}, QStringLiteral("Create Time:"));
-    CreateLabel(QStringLiteral("Label2"), {41, 78}, QStringLiteral("Modifty Time:"));
+    CreateLabel(QStringLiteral("Label2"), {41, 78}, QStringLiteral("Modify Time:"));
     FLblctime = CreateLabel(QStringLiteral("lblctime"), {126, 57});
     FLblmtime = CreateLabel(QStringLiteral("lblmtime"), {126, 78});
 

@@ -8,6 +8,7 @@
 #include "untClock.h"
 #include "untDB.h"
 #include "untDateTime.h"
+#include "untErrorBoundary.h"
 #include "untNoteDB.h"
 #include "untNoteListModel.h"
 #include "untParam.h"
@@ -95,7 +96,7 @@ void TfmAlarmList::CreateReminderControls() {
     FImgSnoozefor =
         CreateButton(this, "imgSnoozefor", {24, 316, 88, 24}, QStringLiteral("Snoozefor"));
     connect(FImgSnoozefor, &TEKButton::OnClick, this,
-            [this] { Guarded([this] { imgSnoozeforClick(); }); });
+            GuardedSlot(this, &TfmAlarmList::imgSnoozeforClick));
     FEdtSnoozefor = new QLineEdit(QStringLiteral("1"), this);
     FEdtSnoozefor->setObjectName(QStringLiteral("edtSnoozefor"));
     FEdtSnoozefor->setGeometry(118, 318, 44, 20);
@@ -106,19 +107,19 @@ void TfmAlarmList::CreateReminderControls() {
     FCbxSnoozefor->setGeometry(168, 318, 80, 20);
 
     connect(CreateButton(this, "imgClearAlarm", {24, 358, 88, 24}, QStringLiteral("ClearAlarm")),
-            &TEKButton::OnClick, this, [this] { Guarded([this] { imgClearAlarmClick(); }); });
+            &TEKButton::OnClick, this, GuardedSlot(this, &TfmAlarmList::imgClearAlarmClick));
     connect(CreateButton(this, "imgTrashAlarm", {118, 358, 88, 24}, QStringLiteral("TrashAlarm")),
-            &TEKButton::OnClick, this, [this] { Guarded([this] { imgTrashAlarmClick(); }); });
+            &TEKButton::OnClick, this, GuardedSlot(this, &TfmAlarmList::imgTrashAlarmClick));
     connect(CreateButton(this, "imgToNote", {24, 389, 88, 24}, QStringLiteral("gotonote")),
             &TEKButton::OnClick, this, &TListWindow::GoToSelectedNote);
 }
 
 void TfmAlarmList::FormShow() {
-    ClearSelectionDetails();
+    SelectionCleared();
     FEdtSnoozefor->setText(ReadSetting(SysConfig::Snoozefor));
 }
 
-void TfmAlarmList::ClearSelectionDetails() {
+void TfmAlarmList::SelectionCleared() {
     FLblAlarmTime->clear();
     FLblNextRepeat->clear();
     FLblMessage->hide();
@@ -156,7 +157,7 @@ int TfmAlarmList::Fill() {
                      {}});
     }
     FReminders = std::move(listed);
-    Model().SetRows(std::move(rows));
+    SetNoteRows(std::move(rows));
     return Model().NoteCount();
 }
 
@@ -251,11 +252,10 @@ void TfmAlarmList::imgClearAlarmClick() {
         const std::optional<QDateTime> second =
             NextOccurrence(reminder.RepeatCount, reminder.RepeatUnit, *first);
         MoveReminder(row, *first);
+        SyncNote(FReminders[row]);
+        Fill(); // keeps the note selected
         FLblAlarmTime->setText(DateTimeText::ForDisplay(*first));
         FLblNextRepeat->setText(second ? DateTimeText::ForDisplay(*second) : QString());
-        SyncNote(FReminders[row]);
-        Fill();
-        SelectRowQuietly(row);
         return;
     }
     NoteDB::SetReminderFlag(reminder.NoteId, false);
@@ -263,10 +263,8 @@ void TfmAlarmList::imgClearAlarmClick() {
         TfmUntil::Instance().ReloadNote(*own);
         own->UpdateReminderIcon();
     }
-    HidePreview();
     TfmUntil::Instance().ReloadDueList();
     Fill();
-    ClearSelectionDetails();
 }
 
 void TfmAlarmList::imgTrashAlarmClick() {
@@ -279,12 +277,10 @@ void TfmAlarmList::imgTrashAlarmClick() {
     if (!own && reminder.ParentId == 0)
         return;
     NoteDB::SetState(reminder.NoteId, NoteState::Trashed);
-    HidePreview();
     if (own && own->State() != NoteState::Trashed) {
         own->SetState(NoteState::Trashed);
         own->close();
     }
     TfmUntil::Instance().ReloadDueList();
     Fill();
-    ClearSelectionDetails();
 }

@@ -36,6 +36,8 @@ public:
 protected:
     void FormShow() override;
     void NoteSelected(const TNoteListRow& row) override;
+    // The time labels and snooze controls hidden.
+    void SelectionCleared() override;
 
 private:
     // A listed reminder, row for row with the grid.
@@ -49,8 +51,6 @@ private:
 
     void CreateReminderControls();
     void ShowSnoozeControls(bool show);
-    // No row selected: the time labels and snooze controls hidden.
-    void ClearSelectionDetails();
     // The reminder of the selected row; none without a selected note.
     TReminderRow* SelectedReminder();
     // Writes a new due time and shows it in the row.

@@ -2,6 +2,7 @@
 #include "frmFindNotes.h"
 
 #include "EKButton.h"
+#include "untErrorBoundary.h"
 #include "untNoteDB.h"
 #include "untNoteListModel.h"
 
@@ -36,11 +37,11 @@ TfmFindNotes::TfmFindNotes(TfmMessage& message)
     FCbxFindout->setInsertPolicy(QComboBox::NoInsert);
     FCbxFindout->setGeometry(6, 16, 248, 22);
     connect(FCbxFindout->lineEdit(), &QLineEdit::returnPressed, this,
-            [this] { Guarded([this] { Search(); }); });
+            GuardedSlot(this, &TfmFindNotes::Search));
 
     TEKButton* imgFindNotes =
         CreateButton(pnlContent, "imgFindNotes", {260, 15, 88, 24}, QStringLiteral("findout"));
-    connect(imgFindNotes, &TEKButton::OnClick, this, [this] { Guarded([this] { Search(); }); });
+    connect(imgFindNotes, &TEKButton::OnClick, this, GuardedSlot(this, &TfmFindNotes::Search));
 
     FCheckbxTrach = new QCheckBox(QStringLiteral("Search notes in the trash"), pnlContent);
     FCheckbxTrach->setObjectName(QStringLiteral("checkbxTrach"));
@@ -58,8 +59,8 @@ TfmFindNotes::TfmFindNotes(TfmMessage& message)
 }
 
 void TfmFindNotes::FormShow() {
-    Model().SetRows({});
-    Guarded([this] { FillHistory(); });
+    SetNoteRows({});
+    RunGuarded([this] { FillHistory(); });
     FCbxFindout->setCurrentText(QString());
     FCheckbxTrach->setChecked(false);
     FLblResult->clear();
@@ -74,11 +75,11 @@ void TfmFindNotes::FillHistory() {
 }
 
 void TfmFindNotes::Search() {
-    Model().SetRows({});
+    SetNoteRows({}); // a failed search leaves nothing listed
     const QString term = FCbxFindout->currentText();
     NoteDB::AddSearchHistory(term);
     const QList<NoteMatch> matches = NoteDB::SearchContent(term, FCheckbxTrach->isChecked());
     FillHistory();
-    Model().SetRows(NoteTextRows(matches));
+    SetNoteRows(NoteTextRows(matches));
     FLblResult->setText(QString::number(matches.size()) + QStringLiteral(" Notes Found"));
 }

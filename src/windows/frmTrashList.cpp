@@ -4,6 +4,7 @@
 #include "EKButton.h"
 #include "frmUntil.h"
 #include "untDB.h"
+#include "untErrorBoundary.h"
 #include "untNoteDB.h"
 #include "untNoteListModel.h"
 
@@ -22,23 +23,23 @@ const TListWindowLayout Layout{"fmTrashList",
 TfmTrashList::TfmTrashList(TfmMessage& message) : TListWindow(Layout, message) {
     CreateGrid(this, {18, 94, 452, 147}, {452});
     connect(CreateButton(this, "imgClearNote", {35, 249, 88, 24}, QStringLiteral("ClearNote")),
-            &TEKButton::OnClick, this, [this] { Guarded([this] { imgClearNoteClick(); }); });
+            &TEKButton::OnClick, this, GuardedSlot(this, &TfmTrashList::imgClearNoteClick));
     connect(CreateButton(this, "imgRestoreNote", {128, 249, 88, 24}, QStringLiteral("RestoreNote")),
-            &TEKButton::OnClick, this, [this] { Guarded([this] { imgRestoreNoteClick(); }); });
+            &TEKButton::OnClick, this, GuardedSlot(this, &TfmTrashList::imgRestoreNoteClick));
     connect(
         CreateButton(this, "imgClearAllNote", {35, 279, 181, 24}, QStringLiteral("ClearAllNote")),
-        &TEKButton::OnClick, this, [this] { Guarded([this] { imgClearAllNoteClick(); }); });
+        &TEKButton::OnClick, this, GuardedSlot(this, &TfmTrashList::imgClearAllNoteClick));
     CreatePreviewMarker(this, {260, 247});
 }
 
 void TfmTrashList::FormShow() {
-    Guarded([this] { Fill(); });
+    RunGuarded([this] { Fill(); });
 }
 
 int TfmTrashList::Fill() {
     Dataset trash;
     NoteDB::ListTrash(trash);
-    Model().SetRows(NoteTextRows(trash));
+    SetNoteRows(NoteTextRows(trash));
     return Model().NoteCount();
 }
 
@@ -46,11 +47,10 @@ void TfmTrashList::imgClearNoteClick() {
     const TNoteListRow* row = SelectedNote();
     if (!row ||
         !Confirm(QStringLiteral("Delete Note"),
-                 QStringLiteral("Will delete selected note from the Trash,It cannot be restore."),
+                 QStringLiteral("Will delete selected note from the Trash,It cannot be restored."),
                  true, 1))
         return;
     NoteDB::DeleteNote(row->NoteId);
-    HidePreview();
     Fill();
 }
 
@@ -68,16 +68,14 @@ void TfmTrashList::imgRestoreNoteClick() {
             MemoboardHooks().OpenRestoredNote(restored.NoteId, restored.ParentId);
         TfmUntil::Instance().ReloadDueList();
     }
-    HidePreview();
     Fill();
 }
 
 void TfmTrashList::imgClearAllNoteClick() {
     if (!Confirm(QStringLiteral("Empty Trash"),
-                 QStringLiteral("Will empty all notes from the Trash,It cannot be restore."), true,
+                 QStringLiteral("Will empty all notes from the Trash,It cannot be restored."), true,
                  1))
         return;
     NoteDB::EmptyTrash();
-    HidePreview();
     Fill();
 }

@@ -7,6 +7,7 @@
 #include "frmUntil.h"
 #include "untErrorBoundary.h"
 #include "untNoteListModel.h"
+#include "untNotePrint.h"
 #include "untScreenPlace.h"
 #include "untSkinImage.h"
 #include "untStayOnTop.h"
@@ -15,8 +16,6 @@
 
 #include <QCloseEvent>
 #include <QHeaderView>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QShowEvent>
 #include <QTableView>
 #include <QTextEdit>
@@ -179,16 +178,25 @@ bool TListWindow::SelectNote(int noteId) {
     return false;
 }
 
-void TListWindow::SelectRowQuietly(int row) {
-    FQuiet = true;
-    FGrid->selectRow(row);
-    FQuiet = false;
+void TListWindow::SetNoteRows(QList<TNoteListRow> rows) {
+    const TNoteListRow* selected = SelectedNote();
+    const int selectedId = selected ? selected->NoteId : 0;
+    // A reset drops the selection without telling SelectionChanged.
+    FModel->SetRows(std::move(rows));
+    if (selectedId == 0 || !SelectNote(selectedId))
+        ClearSelection();
+}
+
+void TListWindow::ClearSelection() {
+    FGrid->clearSelection();
+    HidePreview();
+    SelectionCleared();
 }
 
 void TListWindow::SelectionChanged() {
     const TNoteListRow* row = SelectedNote();
-    if (row && FPreview && !FQuiet)
-        Guarded([this, row = *row] { NoteSelected(row); });
+    if (row && FPreview)
+        RunGuarded([this, row = *row] { NoteSelected(row); });
 }
 
 void TListWindow::NoteSelected(const TNoteListRow& row) {
@@ -231,13 +239,8 @@ void TListWindow::ClosePreview() {
 }
 
 void TListWindow::PrintSelectedNote() {
-    if (!SelectedNote() || !FPreview)
-        return;
-    QPrinter printer;
-    printer.setDocName(QStringLiteral("Untitled"));
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted)
-        FPreview->retShow()->document()->print(&printer);
+    if (SelectedNote() && FPreview)
+        NotePrint::PrintWithDialog(this, *FPreview->retShow()->document());
 }
 
 void TListWindow::GoToSelectedNote() {
@@ -256,10 +259,6 @@ TfmNote* TListWindow::OwnWindow(int noteId, int parentId) {
     if (parentId == 0)
         return TfmUntil::Instance().FindNoteWindow(noteId);
     return Hooks().FindNoteOnMemoboard ? Hooks().FindNoteOnMemoboard(noteId, parentId) : nullptr;
-}
-
-void TListWindow::Guarded(const std::function<void()>& action) {
-    RunGuarded(action);
 }
 
 void TListWindow::showEvent(QShowEvent* event) {

@@ -85,16 +85,18 @@ protected:
     bool Confirm(const QString& title, const QString& text, bool withCancel, int lines);
     TfmMessage& Message() const { return FMessage; }
 
-    // Selects a row without running NoteSelected (the selection kept across a refill).
-    void SelectRowQuietly(int row);
+    // Lists the rows anew. The note selected before stays selected when it is still listed,
+    // shown afresh through NoteSelected; otherwise nothing is selected, the preview hides and
+    // SelectionCleared runs, so nothing of a row that is gone stays on show.
+    void SetNoteRows(QList<TNoteListRow> rows);
     // Loads a stored note into the preview and shows it at the marker, on top.
     void ShowPreview(const NoteRecord& record);
     // Clears the preview's note and hides it.
     void HidePreview();
     // Selecting a note row: by default its stored note goes into the preview.
     virtual void NoteSelected(const TNoteListRow& row);
-    // Runs a user action inside the error boundary.
-    static void Guarded(const std::function<void()>& action);
+    // Nothing is selected any more: what the window shows of a row besides the preview goes.
+    virtual void SelectionCleared() {}
     // The note's own open window, on its memoboard (a tab id as parent) or on the desktop.
     static TfmNote* OwnWindow(int noteId, int parentId);
     static const TMemoboardHooks& MemoboardHooks();
@@ -112,11 +114,11 @@ private:
     void PlacePreview();
     void ClosePreview();
     void SelectionChanged();
+    void ClearSelection();
 
     TfmMessage& FMessage;
     QTableView* FGrid = nullptr;
     TNoteListModel* FModel = nullptr;
     QWidget* FPnlPosition = nullptr;
     QPointer<TfmNote> FPreview;
-    bool FQuiet = false;
 };

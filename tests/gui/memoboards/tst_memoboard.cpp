@@ -2,6 +2,7 @@
 #include "frmMemoboard.h"
 
 #include "MemoboardTestSupport.h"
+#include "PrintTestSupport.h"
 #include "frmMemoboardSettings.h"
 #include "frmNote.h"
 #include "untFileChooser.h"
@@ -63,6 +64,7 @@ private slots:
     void hitTestFollowsTheBand();
     void noteOnTabBecomesCurrentOnPressAndOthersGoLight();
     void closingANoteForgetsIt();
+    void printWritesTheCurrentNoteThroughTheNotePrintPath();
 
 private:
     std::unique_ptr<MemoboardFixture> FFixture;
@@ -446,6 +448,20 @@ void TestMemoboard::closingANoteForgetsIt() {
     QCOMPARE(window->FindNoteWindow(id), nullptr);
     QCOMPARE(window->CurrentNote(), nullptr);
     QCOMPARE(window->NoteList().size(), 0);
+}
+
+void TestMemoboard::printWritesTheCurrentNoteThroughTheNotePrintPath() {
+    const TNewMemoboard board = MemoboardDB::AddMemoboard(QStringLiteral("Ideas"));
+    TfmMemoboard* window = OpenBoard(board.MemoboardId, board.TabId);
+    TfmNote* note = window->NewNoteOnTab(0);
+    note->retShow()->setPlainText(QStringLiteral("Printed from the board"));
+    const TestPrint printed = PrintToPdf(FFixture->DataFolder(), [window] {
+        QTest::mousePress(window->findChild<QWidget*>(QStringLiteral("ekbtnPrint")),
+                          Qt::LeftButton);
+    });
+    QVERIFY(printed.IsPdf);
+    if (printed.Text)
+        QVERIFY(printed.Text->contains(QStringLiteral("Printed from the board")));
 }
 
 QTEST_MAIN(TestMemoboard)

@@ -2,12 +2,14 @@
 #include "frmMemoboardSettings.h"
 
 #include "MemoboardTestSupport.h"
+#include "frmMemoboardData.h"
 #include "untFileChooser.h"
 #include "untNoteColors.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
@@ -40,6 +42,7 @@ private slots:
     void swatchesColourThePreviewOfTheirPage();
     void clearImageGivesNoPlacementWhateverIsMarked();
     void selectImageThenResetDefaultForgetsTheChosenFile();
+    void helpPictureAsksForTheMemoboardHelpPage();
 
 private:
     std::unique_ptr<MemoboardFixture> FFixture;
@@ -136,6 +139,17 @@ void TestMemoboardSettings::selectImageThenResetDefaultForgetsTheChosenFile() {
     QCOMPARE(dialog.Values().NewImage, QString());
     QCOMPARE(dialog.Values().Bgimg, QString());
     QVERIFY(!dialog.imgBk()->pixmap().isNull());
+}
+
+// The main window opens the help page the memoboards' shared object asks for.
+void TestMemoboardSettings::helpPictureAsksForTheMemoboardHelpPage() {
+    QSignalSpy help(&TfmMemoboardData::Instance(), &TfmMemoboardData::HelpRequested);
+    TfmMemoboardSettings dialog;
+    dialog.Load(SampleValues(), 2);
+    dialog.show();
+    QTest::mousePress(dialog.findChild<QWidget*>(QStringLiteral("Image2")), Qt::LeftButton);
+    QCOMPARE(help.size(), 1);
+    QCOMPARE(help.at(0).at(0).toInt(), 50011);
 }
 
 QTEST_MAIN(TestMemoboardSettings)

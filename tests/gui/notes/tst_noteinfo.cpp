@@ -118,7 +118,7 @@ void TestNoteInfo::labelsInVerdanaAtTheirPlaces_data() {
     QTest::addColumn<QPoint>("place");
     QTest::addColumn<QString>("text");
     QTest::newRow("create caption") << "Label1" << QPoint(43, 57) << "Create Time:";
-    QTest::newRow("modify caption") << "Label2" << QPoint(41, 78) << "Modifty Time:";
+    QTest::newRow("modify caption") << "Label2" << QPoint(41, 78) << "Modify Time:";
     QTest::newRow("create time") << "lblctime" << QPoint(126, 57) << "";
     QTest::newRow("modify time") << "lblmtime" << QPoint(126, 78) << "";
 }

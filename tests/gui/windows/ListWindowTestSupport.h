@@ -7,10 +7,13 @@
 #include "untListWindow.h"
 #include "untNoteListModel.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QPointer>
 #include <QStringList>
 #include <QTableView>
 #include <QTest>
+#include <QTextEdit>
 
 // The text of one column of the grid, row by row, as the view shows it.
 inline QStringList GridColumn(const TListWindow& window, int column = 0) {
@@ -50,4 +53,17 @@ inline bool PreviewShowsNoteAtMarker(const TListWindow& window, int noteId) {
     const QWidget* marker = Child<QWidget>(window, "pnlPosition");
     return preview && preview->isVisible() && preview->NoteId() == noteId &&
            preview->pos() == marker->mapToGlobal(QPoint(0, 0));
+}
+
+// Asks for the text menu on a note's text as a right click does; answers whether a menu opened
+// (and closes it).
+inline bool TextMenuOpens(TfmNote& note) {
+    QWidget* text = note.retShow()->viewport();
+    const QPoint at = text->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, text->mapToGlobal(at));
+    QApplication::sendEvent(text, &request);
+    QWidget* menu = QApplication::activePopupWidget();
+    if (menu)
+        menu->close();
+    return menu != nullptr;
 }

@@ -4,8 +4,10 @@
 #include "ListWindowTestSupport.h"
 #include "TestDataFolder.h"
 #include "frmMessage.h"
+#include "untAlarmDB.h"
 #include "untClock.h"
 #include "untDateTime.h"
+#include "untNoteDB.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -43,6 +45,8 @@ private slots:
     void clearEndsAOneTimeReminderAndLeavesOneBlankRow();
     void trashClosesTheNotesWindowAndLeavesAWindowlessDesktopNote();
     void thePreviewFollowsTheWindow();
+    void refillShowsTheSelectedReminderAfreshOrNothingOfAGoneOne_data();
+    void refillShowsTheSelectedReminderAfreshOrNothingOfAGoneOne();
 
 private:
     // A note with a reminder at `due`, repeating every `count` units of `unit` (0: once).
@@ -232,6 +236,38 @@ void TestAlarmList::thePreviewFollowsTheWindow() {
     for (const QPoint step : {QPoint(40, 0), QPoint(-15, 60)}) {
         FWindow->move(FWindow->pos() + step);
         QVERIFY(PreviewShowsNoteAtMarker(*FWindow, id));
+    }
+}
+
+void TestAlarmList::refillShowsTheSelectedReminderAfreshOrNothingOfAGoneOne_data() {
+    QTest::addColumn<bool>("clearedElsewhere");
+    QTest::newRow("snoozed elsewhere: still listed") << false;
+    QTest::newRow("cleared elsewhere: gone") << true;
+}
+
+void TestAlarmList::refillShowsTheSelectedReminderAfreshOrNothingOfAGoneOne() {
+    QFETCH(bool, clearedElsewhere);
+    const int selected = Reminder(QStringLiteral("due"), Now.addSecs(-60));
+    Reminder(QStringLiteral("other"), Now.addDays(1));
+    Open();
+    QVERIFY(FWindow->SelectNote(selected));
+    QVERIFY(SnoozeShown());
+    const QDateTime later = Now.addDays(2);
+    if (clearedElsewhere)
+        NoteDB::SetReminderFlag(selected, false);
+    else
+        Alarm::SetReminderTime(selected, DateTimeText::FromDateTime(later));
+    FWindow->Fill(); // what opening the open list again does
+    QVERIFY(!SnoozeShown());
+    if (clearedElsewhere) {
+        QCOMPARE(FWindow->SelectedNote(), nullptr);
+        QCOMPARE(FWindow->lblAlarmTime()->text(), QString());
+        QVERIFY(!FWindow->Preview()->isVisible());
+    } else {
+        QVERIFY(FWindow->SelectedNote());
+        QCOMPARE(FWindow->SelectedNote()->NoteId, selected);
+        QCOMPARE(FWindow->lblAlarmTime()->text(), Moment(later));
+        QVERIFY(PreviewShowsNoteAtMarker(*FWindow, selected));
     }
 }
 

@@ -2,6 +2,7 @@
 #include "frmFindNotes.h"
 
 #include "ListWindowTestSupport.h"
+#include "PrintTestSupport.h"
 #include "TestDataFolder.h"
 #include "frmData.h"
 #include "frmMessage.h"
@@ -34,6 +35,9 @@ private slots:
     void matchTextIsReadWhenDrawnAndAFailedReadLeavesTheCellBlank();
     void goToNoteShakesADesktopNoteAndTheMemoboardHookGetsTheRest();
     void buttonsWithoutASelectedNoteDoNothing();
+    void thePreviewHasNoTextMenu();
+    void printWritesTheSelectedNoteThroughTheNotePrintPath();
+    void aNewSearchLeavesNoPreviewOfTheLastOne();
 
 private:
     void Search(const QString& term, bool inTrash = false) {
@@ -219,6 +223,37 @@ void TestFindNotes::buttonsWithoutASelectedNoteDoNothing() {
     Press(*FWindow, "imgPrint");
     QVERIFY(!note->findChild<QObject*>(QStringLiteral("NoteShake")));
     QCOMPARE(flashed.size(), 0);
+}
+
+void TestFindNotes::thePreviewHasNoTextMenu() {
+    const int id = Note(QStringLiteral("menu here"));
+    TfmNote* own = TfmUntil::Instance().OpenNote(id, nullptr, nullptr);
+    QVERIFY(TextMenuOpens(*own)); // the note's own window has its text menu
+    Search(QStringLiteral("menu"));
+    FWindow->Grid()->selectRow(0);
+    QVERIFY(PreviewShowsNoteAtMarker(*FWindow, id));
+    QVERIFY(!TextMenuOpens(*FWindow->Preview()));
+}
+
+void TestFindNotes::printWritesTheSelectedNoteThroughTheNotePrintPath() {
+    Note(QStringLiteral("Printed from the list"));
+    Search(QStringLiteral("printed"));
+    FWindow->Grid()->selectRow(0);
+    const TestPrint printed = PrintToPdf(FFolder->Root(), [this] { Press(*FWindow, "imgPrint"); });
+    QVERIFY(printed.IsPdf);
+    if (printed.Text)
+        QVERIFY(printed.Text->contains(QStringLiteral("Printed from the list")));
+}
+
+void TestFindNotes::aNewSearchLeavesNoPreviewOfTheLastOne() {
+    const int first = Note(QStringLiteral("first term"));
+    Note(QStringLiteral("second term"));
+    Search(QStringLiteral("first"));
+    FWindow->Grid()->selectRow(0);
+    QVERIFY(PreviewShowsNoteAtMarker(*FWindow, first));
+    Search(QStringLiteral("second"));
+    QCOMPARE(FWindow->SelectedNote(), nullptr);
+    QVERIFY(!FWindow->Preview()->isVisible());
 }
 
 QTEST_MAIN(TestFindNotes)

@@ -5,6 +5,7 @@
 #include "TestDataFolder.h"
 #include "frmMessage.h"
 #include "untErrorBoundary.h"
+#include "untNoteDB.h"
 
 #include <QtTest>
 
@@ -27,6 +28,8 @@ private slots:
     void emptyTrashAsksAndDeletesEveryTrashedNote();
     void emptyingTenThousandNotesIsAllOrNothing();
     void deleteAndRestoreWithoutASelectedNoteDoNothing();
+    void refillKeepsAListedSelectionAndShowsNothingOfAGoneOne_data();
+    void refillKeepsAListedSelectionAndShowsNothingOfAGoneOne();
 
 private:
     static int Trashed(const QString& text, int parentId = 0) {
@@ -129,7 +132,7 @@ void TestTrashList::deleteAsksAndDeletesForGood() {
     Press(*FWindow, "imgClearNote");
     QCOMPARE(FMessage->Title(), QStringLiteral("Delete Note"));
     QCOMPARE(FMessage->Message(),
-             QStringLiteral("Will delete selected note from the Trash,It cannot be restore."));
+             QStringLiteral("Will delete selected note from the Trash,It cannot be restored."));
     const bool deleted = answer == TfmMessage::ResultOK;
     QCOMPARE(NoteDB::ReadNote(id).has_value(), !deleted);
     QCOMPARE(FWindow->Preview()->isVisible(), !deleted);
@@ -155,7 +158,7 @@ void TestTrashList::emptyTrashAsksAndDeletesEveryTrashedNote() {
     Press(*FWindow, "imgClearAllNote");
     QCOMPARE(FMessage->Title(), QStringLiteral("Empty Trash"));
     QCOMPARE(FMessage->Message(),
-             QStringLiteral("Will empty all notes from the Trash,It cannot be restore."));
+             QStringLiteral("Will empty all notes from the Trash,It cannot be restored."));
     const bool emptied = answer == TfmMessage::ResultOK;
     QCOMPARE(GridNoteIds(*FWindow), emptied ? QList<int>{} : QList<int>({first, second}));
     QCOMPARE(NoteDB::ReadNote(first).has_value(), !emptied);
@@ -195,6 +198,32 @@ void TestTrashList::deleteAndRestoreWithoutASelectedNoteDoNothing() {
     QCOMPARE(NoteColumn(id, QStringLiteral("Type")), QStringLiteral("3"));
     // The prepared answer is still unused: no box was shown.
     QCOMPARE(FMessage->exec(), TfmMessage::ResultOK);
+}
+
+void TestTrashList::refillKeepsAListedSelectionAndShowsNothingOfAGoneOne_data() {
+    QTest::addColumn<bool>("restoredElsewhere");
+    QTest::newRow("still in the trash") << false;
+    QTest::newRow("restored elsewhere") << true;
+}
+
+void TestTrashList::refillKeepsAListedSelectionAndShowsNothingOfAGoneOne() {
+    QFETCH(bool, restoredElsewhere);
+    Trashed(QStringLiteral("other"));
+    const int selected = Trashed(QStringLiteral("selected"));
+    Open();
+    QVERIFY(FWindow->SelectNote(selected));
+    QVERIFY(PreviewShowsNoteAtMarker(*FWindow, selected));
+    if (restoredElsewhere)
+        NoteDB::SetState(selected, NoteState::Shown);
+    FWindow->Fill(); // what opening the open list again does
+    if (restoredElsewhere) {
+        QCOMPARE(FWindow->SelectedNote(), nullptr);
+        QVERIFY(!FWindow->Preview()->isVisible());
+    } else {
+        QVERIFY(FWindow->SelectedNote());
+        QCOMPARE(FWindow->SelectedNote()->NoteId, selected);
+        QVERIFY(PreviewShowsNoteAtMarker(*FWindow, selected));
+    }
 }
 
 QTEST_MAIN(TestTrashList)
