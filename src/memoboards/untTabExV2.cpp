@@ -61,6 +61,7 @@ TTabExV2::TTabExV2(QWidget* host)
     FArrows->hide();
 
     FRenameEdit->setObjectName(QStringLiteral("edtRename"));
+    FRenameEdit->setAccessibleName(QStringLiteral("Tab name"));
     FRenameEdit->setFrame(false);
     FRenameEdit->hide();
     FRenameEdit->installEventFilter(this);
@@ -176,8 +177,12 @@ void TTabExV2::BeginRename(TTabPanel* tab) {
     FRenameEdit->setGeometry(tab->x(), tab->y() + tab->height() / 2 - editHeight / 2, tab->width(),
                              editHeight);
     FRenameEdit->setText(tab->text());
+    FRenameEdit->selectAll();
     FRenameEdit->show();
     FRenameEdit->raise();
+    // What is typed next names the tab.
+    FRenameEdit->activateWindow();
+    FRenameEdit->setFocus(Qt::OtherFocusReason);
 }
 
 void TTabExV2::EndRename() {

@@ -16,6 +16,7 @@
 
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QShowEvent>
 #include <QTableView>
 #include <QTextEdit>
@@ -279,6 +280,14 @@ void TListWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && FPreview)
         SetStaysOnTop(*FPreview, isActiveWindow());
+}
+
+void TListWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TListWindow::closeEvent(QCloseEvent* event) {

@@ -108,6 +108,8 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Escape closes the window, as it cancels a dialog.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void CreateChrome(const TListWindowLayout& layout);

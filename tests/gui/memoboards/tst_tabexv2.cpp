@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "untTabExV2.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
@@ -33,6 +34,7 @@ private slots:
     void doubleClickActivatesThenOpensTheRename();
     void renameIsReportedWhicheverWayItEnds_data();
     void renameIsReportedWhicheverWayItEnds();
+    void renameTakesWhatIsTypedNext();
     void renameResizesTheTabAndMovesTheFollowingOnes();
     void arrowsShowOnlyWhenTheRowDoesNotFit();
     void rightArrowStopsOnceTheLastTabIsInView();
@@ -156,6 +158,16 @@ void TestTabExV2::renameIsReportedWhicheverWayItEnds() {
     QCOMPARE(renamed.at(0).at(1).toString(), QStringLiteral("Ideas"));
     QCOMPARE(FStrip->ActiveTab(), ending == u"other tab" ? two : one);
     QVERIFY(!FStrip->FinishRename());
+}
+
+void TestTabExV2::renameTakesWhatIsTypedNext() {
+    TTabPanel* one = Append(1, QStringLiteral("One"));
+    QVERIFY(QTest::qWaitForWindowActive(FHost.get()));
+    FStrip->BeginRename(one);
+    QCOMPARE(QApplication::focusWidget(), FStrip->RenameEdit());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Plans"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(one->text(), QStringLiteral("Plans"));
 }
 
 void TestTabExV2::renameResizesTheTabAndMovesTheFollowingOnes() {

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTextEdit>
@@ -38,6 +39,8 @@ private slots:
     void thePreviewHasNoTextMenu();
     void printWritesTheSelectedNoteThroughTheNotePrintPath();
     void aNewSearchLeavesNoPreviewOfTheLastOne();
+    void escapeClosesTheWindow_data();
+    void escapeClosesTheWindow();
 
 private:
     void Search(const QString& term, bool inTrash = false) {
@@ -254,6 +257,23 @@ void TestFindNotes::aNewSearchLeavesNoPreviewOfTheLastOne() {
     Search(QStringLiteral("second"));
     QCOMPARE(FWindow->SelectedNote(), nullptr);
     QVERIFY(!FWindow->Preview()->isVisible());
+}
+
+void TestFindNotes::escapeClosesTheWindow_data() {
+    QTest::addColumn<bool>("inTheSearchBox");
+    QTest::newRow("from the search box") << true;
+    QTest::newRow("from the grid") << false;
+}
+
+void TestFindNotes::escapeClosesTheWindow() {
+    QFETCH(bool, inTheSearchBox);
+    Note(QStringLiteral("a note"));
+    Search(QString());
+    QWidget* focus =
+        inTheSearchBox ? static_cast<QWidget*>(FWindow->cbxFindout()->lineEdit()) : FWindow->Grid();
+    QTest::keyClicks(focus, inTheSearchBox ? QStringLiteral("plan") : QString());
+    QTest::keyClick(focus, Qt::Key_Escape);
+    QTRY_VERIFY(!FWindow);
 }
 
 QTEST_MAIN(TestFindNotes)
