@@ -387,10 +387,11 @@ void TfmMainForm::FormShow() {
     UpdateShowHideMarks();
 }
 
+// Closing the notepad from the window manager (Alt+F4) asks as Exit does; the program ends
+// only when the user confirms, and then through the same end as Exit.
 void TfmMainForm::closeEvent(QCloseEvent* event) {
-    FMFtray->hide();
-    event->accept();
-    emit ProgramEndRequested();
+    event->ignore();
+    RunGuarded([this] { acExitExecute(); });
 }
 
 void TfmMainForm::ekbtnShowMenuClick() {
@@ -454,10 +455,10 @@ void TfmMainForm::acExitExecute() {
         return;
     }
     FMessage.SetShowCheckBox(true);
-    FMessage.lblcbx()->setText(QStringLiteral("Exit direct without tips"));
+    FMessage.lblcbx()->setText(QStringLiteral("Exit directly without asking"));
     FMessage.cbx()->setChecked(false);
-    FMessage.SetMessage(QStringLiteral("Application will exit.You will not access to your notes "
-                                       "and reminder until you restart."));
+    FMessage.SetMessage(QStringLiteral("Velmar Notes will exit. You will not have access to your "
+                                       "notes and reminders until you start it again."));
     FMessage.SetTitle(QStringLiteral("Velmar Notes will close"));
     FMessage.SetShowCancel(true);
     FMessage.SetLineCount(2);

@@ -81,5 +81,7 @@ void TfmFindNotes::Search() {
     const QList<NoteMatch> matches = NoteDB::SearchContent(term, FCheckbxTrach->isChecked());
     FillHistory();
     SetNoteRows(NoteTextRows(matches));
-    FLblResult->setText(QString::number(matches.size()) + QStringLiteral(" Notes Found"));
+    FLblResult->setText(QString::number(matches.size()) + (matches.size() == 1
+                                                               ? QStringLiteral(" Note Found")
+                                                               : QStringLiteral(" Notes Found")));
 }

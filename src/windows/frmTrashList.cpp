@@ -47,7 +47,7 @@ void TfmTrashList::imgClearNoteClick() {
     const TNoteListRow* row = SelectedNote();
     if (!row ||
         !Confirm(QStringLiteral("Delete Note"),
-                 QStringLiteral("Will delete selected note from the Trash,It cannot be restored."),
+                 QStringLiteral("Will delete selected note from the Trash. It cannot be restored."),
                  true, 1))
         return;
     NoteDB::DeleteNote(row->NoteId);
@@ -73,8 +73,8 @@ void TfmTrashList::imgRestoreNoteClick() {
 
 void TfmTrashList::imgClearAllNoteClick() {
     if (!Confirm(QStringLiteral("Empty Trash"),
-                 QStringLiteral("Will empty all notes from the Trash,It cannot be restored."), true,
-                 1))
+                 QStringLiteral("Will empty all notes from the Trash. It cannot be restored."),
+                 true, 1))
         return;
     NoteDB::EmptyTrash();
     Fill();

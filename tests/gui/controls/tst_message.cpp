@@ -168,7 +168,7 @@ void TestMessage::escapeAnswersCancel() {
 void TestMessage::checkBoxRowIsHiddenOnTheNextUse() {
     TfmMessage box;
     box.SetShowCheckBox(true);
-    box.lblcbx()->setText(QStringLiteral("Exit direct without tips"));
+    box.lblcbx()->setText(QStringLiteral("Exit directly without asking"));
     bool rowShown = false;
     QCOMPARE(ExecAndDo(box,
                        [&box, &rowShown] {
@@ -197,7 +197,7 @@ void TestMessage::showCancelKeepsTheLastCallersChoice() {
 void TestMessage::clickingTheCheckBoxTextTogglesIt() {
     TfmMessage box;
     box.SetShowCheckBox(true);
-    box.lblcbx()->setText(QStringLiteral("Exit direct without tips"));
+    box.lblcbx()->setText(QStringLiteral("Exit directly without asking"));
     box.show();
     QVERIFY(!box.cbx()->isChecked());
     QTest::mouseClick(box.lblcbx(), Qt::LeftButton, {}, QPoint(5, 5));

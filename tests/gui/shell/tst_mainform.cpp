@@ -96,7 +96,8 @@ private slots:
     void exitAsks_data();
     void exitAsks();
     void exitWithoutTipsEndsAtOnce();
-    void closeHidesTheTrayIconAndEnds();
+    void closingTheNotepadAsksAsExitDoes_data();
+    void closingTheNotepadAsksAsExitDoes();
     void webPageEntries_data();
     void webPageEntries();
     void webPageAddresses_data() { webPageEntries_data(); }
@@ -459,9 +460,10 @@ void TestMainForm::exitAsks() {
     QCOMPARE(end.size(), ends ? 1 : 0);
     QCOMPARE(ReadBoolSetting(QStringLiteral("ExitReminder"), false), exitDirectNextTime);
     QCOMPARE(FMessage->Title(), QStringLiteral("Velmar Notes will close"));
-    QCOMPARE(FMessage->Message(), QStringLiteral("Application will exit.You will not access to "
-                                                 "your notes and reminder until you restart."));
-    QCOMPARE(FMessage->lblcbx()->text(), QStringLiteral("Exit direct without tips"));
+    QCOMPARE(FMessage->Message(), QStringLiteral("Velmar Notes will exit. You will not have access "
+                                                 "to your notes and reminders until you start it "
+                                                 "again."));
+    QCOMPARE(FMessage->lblcbx()->text(), QStringLiteral("Exit directly without asking"));
     QVERIFY(FMessage->ShowCancel());
     QCOMPARE(FMessage->LineCount(), 2);
 }
@@ -477,13 +479,25 @@ void TestMainForm::exitWithoutTipsEndsAtOnce() {
     QCOMPARE(FMessage->exec(), TfmMessage::ResultCancel); // the unused answer, used up here
 }
 
-void TestMainForm::closeHidesTheTrayIconAndEnds() {
+void TestMainForm::closingTheNotepadAsksAsExitDoes_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("OK") << TfmMessage::ResultOK << true;
+    QTest::newRow("Cancel") << TfmMessage::ResultCancel << false;
+}
+
+// Alt+F4 reaches the notepad as a close request.
+void TestMainForm::closingTheNotepadAsksAsExitDoes() {
+    QFETCH(int, answer);
+    QFETCH(bool, ends);
     FForm->show();
-    FForm->MFtray()->show();
     QSignalSpy end(FForm.get(), &TfmMainForm::ProgramEndRequested);
-    QVERIFY(FForm->close());
-    QVERIFY(!FForm->MFtray()->isVisible());
-    QCOMPARE(end.size(), 1);
+    TfmMessage::SetNextAnswerForTest(answer);
+    QVERIFY(!FForm->close());
+    QCOMPARE(FMessage->Title(), QStringLiteral("Velmar Notes will close"));
+    QCOMPARE(end.size(), ends ? 1 : 0);
+    if (!ends)
+        QVERIFY(FForm->isVisible()); // Cancel leaves the notepad as it was
 }
 
 void TestMainForm::webPageEntries_data() {

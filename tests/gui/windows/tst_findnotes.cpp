@@ -11,8 +11,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTextEdit>
 #include <QtTest>
@@ -118,6 +118,8 @@ void TestFindNotes::emptySearchListsEveryNoteAndAddsNoHistory() {
     Search(QString(), true);
     QCOMPARE(GridColumn(*FWindow), (QStringList{"one", "<not text>", "gone"}));
     QCOMPARE(NoteDB::SearchHistory(), QStringList{QString()});
+    Search(QStringLiteral("one"));
+    QCOMPARE(FWindow->lblResult()->text(), QStringLiteral("1 Note Found"));
 }
 
 void TestFindNotes::sameTermTwiceKeepsOneHistoryRowAndTheBoxShowsSix() {

@@ -132,7 +132,7 @@ void TestTrashList::deleteAsksAndDeletesForGood() {
     Press(*FWindow, "imgClearNote");
     QCOMPARE(FMessage->Title(), QStringLiteral("Delete Note"));
     QCOMPARE(FMessage->Message(),
-             QStringLiteral("Will delete selected note from the Trash,It cannot be restored."));
+             QStringLiteral("Will delete selected note from the Trash. It cannot be restored."));
     const bool deleted = answer == TfmMessage::ResultOK;
     QCOMPARE(NoteDB::ReadNote(id).has_value(), !deleted);
     QCOMPARE(FWindow->Preview()->isVisible(), !deleted);
@@ -158,7 +158,7 @@ void TestTrashList::emptyTrashAsksAndDeletesEveryTrashedNote() {
     Press(*FWindow, "imgClearAllNote");
     QCOMPARE(FMessage->Title(), QStringLiteral("Empty Trash"));
     QCOMPARE(FMessage->Message(),
-             QStringLiteral("Will empty all notes from the Trash,It cannot be restored."));
+             QStringLiteral("Will empty all notes from the Trash. It cannot be restored."));
     const bool emptied = answer == TfmMessage::ResultOK;
     QCOMPARE(GridNoteIds(*FWindow), emptied ? QList<int>{} : QList<int>({first, second}));
     QCOMPARE(NoteDB::ReadNote(first).has_value(), !emptied);
