@@ -379,7 +379,7 @@ void TestSettings::editsReachConfigOnlyOnOK() {
 }
 
 // Every control that shows a value belongs to exactly one binding, each binding to a setting
-// of its own, and OK writes each binding's own key.
+// of its own. (What OK writes for each control: fieldWrittenOnlyOnOK and the sound tests.)
 void TestSettings::everyControlIsBoundToItsOwnSetting() {
     TfmSettings dialog;
     QHash<QWidget*, QString> boundTo;
@@ -408,11 +408,6 @@ void TestSettings::everyControlIsBoundToItsOwnSetting() {
             QVERIFY2(boundTo.contains(control), qPrintable(control->objectName()));
     }
     QCOMPARE(boundTo.value(Child<QLabel>(dialog, "pnlC")), QStringLiteral("NoteColor"));
-
-    dialog.show();
-    dialog.accept();
-    for (const QString& key : keys)
-        QVERIFY2(StoredText(key) != QStringLiteral("<missing>"), qPrintable(key));
 }
 
 void TestSettings::numberFieldsTakeDigitsOnly_data() {
