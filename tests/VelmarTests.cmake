@@ -1,4 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# The launcher of a test that needs a session bus: a private one, on a bus configuration that
+# starts no service installed on the machine.
+set(VELMAR_PRIVATE_BUS dbus-run-session
+  --config-file=${CMAKE_CURRENT_LIST_DIR}/support/private-session-bus.conf --)
+
 # velmar_unit_test(name SOURCES ... LIBS ... [LAUNCHER command...]): one QtTest executable, no
 # display; LAUNCHER runs it inside another command (e.g. a private D-Bus session).
 function(velmar_unit_test name)

@@ -3,7 +3,7 @@
 """Writes the skin pictures of the find, trash and reminder lists as SVG into resources/skin/.
 
 The three windows share one shape, so they share one look: the dialogs' slate-teal chrome
-(make_skin.py) with a banner naming the window, the minimise and close tabs at rest, a framed
+(skin_kit.py) with a banner naming the window, the minimise and close tabs at rest, a framed
 panel behind the grid, and picture buttons that turn teal under the mouse ("_" appended to the
 name). The pictures are listed in resources/skin/listwindows.qrc, which this script writes too;
 run it after changing a picture here and commit what it writes. Every picture is drawn at the
@@ -11,9 +11,9 @@ pixel size its window gives it and rendered at the screen's device-pixel ratio, 
 at 2x.
 """
 
-from make_skin import (FONT, FRAME, SKIN, SLATE, TEAL_EDGE, TEAL_LOW, TEAL_TOP, alarm_clock,
-                       chrome, gradient, magnifier, question, stroke, svg,
-                       title_text, window_tab)
+from skin_kit import (FONT, FRAME, SLATE, TEAL_EDGE, TEAL_LOW, TEAL_TOP, alarm_clock, chrome,
+                      gradient, magnifier, question, stroke, svg, title_text, window_tab,
+                      write_pictures)
 
 WIDTH = 488
 PANEL_EDGE = "#B5C8CD"
@@ -161,12 +161,7 @@ def pictures():
 
 
 def main():
-    drawn = pictures()
-    for name, draw in drawn.items():
-        (SKIN / f"{name}.svg").write_text(draw())
-    files = "\n".join(f"    <file>{name}.svg</file>" for name in sorted(drawn))
-    (SKIN / "listwindows.qrc").write_text(
-        f'<RCC>\n  <qresource prefix="/skin">\n{files}\n  </qresource>\n</RCC>\n')
+    write_pictures(pictures(), "listwindows.qrc")
 
 
 if __name__ == "__main__":

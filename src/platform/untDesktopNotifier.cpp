@@ -35,8 +35,8 @@ void TDesktopNotifier::Notify(int noteId, const QString& title, const QString& b
         qCInfo(lcNotify) << "no session bus: reminder of note" << noteId << "not notified";
         return;
     }
-    QDBusMessage call = QDBusMessage::createMethodCall(Service, Path, Interface,
-                                                       QStringLiteral("Notify"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("Notify"));
     const QVariantMap hints{{QStringLiteral("desktop-entry"), QStringLiteral("velmarnotes")}};
     call << QStringLiteral("Velmar Notes") << FShown.value(noteId, 0u)
          << QStringLiteral("velmarnotes") << title << body

@@ -314,6 +314,18 @@ QString ReadSetting(TextSetting setting) {
     return ReadTextSetting(QString::fromLatin1(setting.key), QString::fromUtf8(setting.fallback));
 }
 
+void WriteSetting(BoolSetting setting, bool value) {
+    WriteBoolSetting(QString::fromLatin1(setting.key), value);
+}
+
+void WriteSetting(IntSetting setting, int value) {
+    WriteIntSetting(QString::fromLatin1(setting.key), value);
+}
+
+void WriteSetting(TextSetting setting, const QString& value) {
+    WriteTextSetting(QString::fromLatin1(setting.key), value);
+}
+
 QString HotKeyCommandName(int index) {
     static const char* const names[] = {"FindNotes",   "ReminderList", "DateTime",
                                         "RadomColors", "AlwaysOnTop",  "DefaultNote",

@@ -73,9 +73,13 @@ void WriteIntSetting(const QString& key, int value);
 QString ReadTextSetting(const QString& key, const QString& fallback);
 void WriteTextSetting(const QString& key, const QString& value);
 
+// A setting by its description: the read answers its default when the key is missing.
 bool ReadSetting(BoolSetting setting);
 int ReadSetting(IntSetting setting);
 QString ReadSetting(TextSetting setting);
+void WriteSetting(BoolSetting setting, bool value);
+void WriteSetting(IntSetting setting, int value);
+void WriteSetting(TextSetting setting, const QString& value);
 
 // Section "hotkey": the nine commands' shortcut values, in command-index order.
 QString HotKeyCommandName(int index); // empty for an index outside 0..8

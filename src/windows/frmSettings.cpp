@@ -62,27 +62,64 @@ QLineEdit* CreateNumberField(QWidget* parent, const QString& name, const QRect& 
     return field;
 }
 
-// Writers by the setting's own description, as the readers take them.
-void Write(BoolSetting setting, bool value) {
-    WriteBoolSetting(QString::fromLatin1(setting.key), value);
-}
-void Write(IntSetting setting, int value) {
-    WriteIntSetting(QString::fromLatin1(setting.key), value);
-}
-void Write(TextSetting setting, const QString& value) {
-    WriteTextSetting(QString::fromLatin1(setting.key), value);
+// A blank text stands for the setting's default rather than being stored blank.
+QString TextOrDefault(const QString& text, TextSetting setting) {
+    const QString trimmed = text.trimmed();
+    return trimmed.isEmpty() ? QString::fromUtf8(setting.fallback) : trimmed;
 }
 
-// A stored index outside the list chooses the setting's default, so OK never writes "no item".
-void ChooseIndex(QComboBox* box, IntSetting setting) {
-    const int index = ReadSetting(setting);
-    box->setCurrentIndex(index >= 0 && index < box->count() ? index : setting.fallback);
+// The bindings of the kinds of control the pages show a setting in.
+TSettingBinding CheckBoxBinding(QCheckBox* box, BoolSetting setting) {
+    return {setting.key,
+            {box},
+            [box, setting] { box->setChecked(ReadSetting(setting)); },
+            [box, setting] { WriteSetting(setting, box->isChecked()); }};
 }
 
-// An empty number field stands for the setting's default rather than being stored empty.
-QString NumberText(const QLineEdit* field, TextSetting setting) {
-    const QString text = field->text();
-    return text.isEmpty() ? QString::fromLatin1(setting.fallback) : text;
+// The chosen item's index is stored. A stored index outside the list chooses the setting's
+// default, so OK never writes "no item".
+TSettingBinding ListIndexBinding(QComboBox* box, IntSetting setting) {
+    return {setting.key,
+            {box},
+            [box, setting] {
+                const int index = ReadSetting(setting);
+                box->setCurrentIndex(index >= 0 && index < box->count() ? index : setting.fallback);
+            },
+            [box, setting] { WriteSetting(setting, box->currentIndex()); }};
+}
+
+// Radio buttons standing for the values 1, 2, 3, ... in their order; none checked stores 1. A
+// stored value that no button stands for leaves the choice as it is.
+TSettingBinding ChoiceBinding(const QList<QRadioButton*>& buttons, IntSetting setting) {
+    return {setting.key,
+            {buttons.begin(), buttons.end()},
+            [buttons, setting] {
+                const int value = ReadSetting(setting);
+                if (value >= 1 && value <= buttons.size())
+                    buttons[value - 1]->setChecked(true);
+            },
+            [buttons, setting] {
+                int value = 1;
+                for (int index = 0; index < buttons.size(); ++index) {
+                    if (buttons[index]->isChecked())
+                        value = index + 1;
+                }
+                WriteSetting(setting, value);
+            }};
+}
+
+TSettingBinding TextFieldBinding(QLineEdit* field, TextSetting setting) {
+    return {setting.key,
+            {field},
+            [field, setting] { field->setText(ReadSetting(setting)); },
+            [field, setting] { WriteSetting(setting, TextOrDefault(field->text(), setting)); }};
+}
+
+TSettingBinding FontFaceBinding(QFontComboBox* box, TextSetting setting) {
+    return {setting.key,
+            {box},
+            [box, setting] { box->setCurrentText(ReadSetting(setting)); },
+            [box, setting] { WriteSetting(setting, TextOrDefault(box->currentText(), setting)); }};
 }
 
 } // namespace
@@ -168,11 +205,13 @@ void TfmSettings::CreateNotePage() {
     QWidget* page = CreatePage(QStringLiteral("nb1"));
     QGroupBox* note = CreateGroup(page, QStringLiteral("Velmar Note Settings"), {10, 6, 450, 96});
     CreateLabel(note, QStringLiteral("Font face:"), 14, 28);
-    FFbxFont = Place(new QFontComboBox(note), QStringLiteral("fbxFont"), {90, 24, 190, 22});
-    FFbxFont->setInsertPolicy(QComboBox::NoInsert);
+    auto* font = Place(new QFontComboBox(note), QStringLiteral("fbxFont"), {90, 24, 190, 22});
+    font->setInsertPolicy(QComboBox::NoInsert);
+    Bind(FontFaceBinding(font, SysConfig::FontName));
     CreateLabel(note, QStringLiteral("Font size:"), 296, 28);
-    FCbxFontsize = Place(new QComboBox(note), QStringLiteral("cbxFontsize"), {360, 24, 70, 22});
-    FCbxFontsize->addItems(FontSizeList());
+    auto* size = Place(new QComboBox(note), QStringLiteral("cbxFontsize"), {360, 24, 70, 22});
+    size->addItems(FontSizeList());
+    Bind(ListIndexBinding(size, SysConfig::FontSize));
 
     CreateLabel(note, QStringLiteral("Note color:"), 14, 64);
     FPnlC = Place(new QLabel(note), QStringLiteral("pnlC"), {90, 60, 68, 22});
@@ -188,58 +227,74 @@ void TfmSettings::CreateNotePage() {
     for (const int color : NoteColorTable)
         FPopNcolor->AddSwatch(color, ColorOfValue(color), ColorOfValue(LightenColor(color)));
     connect(FPopNcolor, &TSwatchMenu::SwatchChosen, this, &TfmSettings::SetColor);
+    Bind({SysConfig::NoteColor.key,
+          {FPnlC, FPnlCL},
+          [this] { SetColor(ReadSetting(SysConfig::NoteColor)); },
+          [this] { WriteSetting(SysConfig::NoteColor, FColor); }});
 
     QGroupBox* kind =
         CreateGroup(page, QStringLiteral("Default Note Selection"), {10, 108, 450, 62});
     CreateLabel(kind, QStringLiteral("Default note:"), 14, 30);
-    FCbxNoteType = Place(new QComboBox(kind), QStringLiteral("cbxNoteType"), {90, 26, 190, 22});
-    FCbxNoteType->addItems({QStringLiteral("Default "), QStringLiteral("Date/Time Note"),
-                            QStringLiteral("Always On Top Note"),
-                            QStringLiteral("Random Colors Note")});
+    auto* noteType = Place(new QComboBox(kind), QStringLiteral("cbxNoteType"), {90, 26, 190, 22});
+    noteType->addItems({QStringLiteral("Default "), QStringLiteral("Date/Time Note"),
+                        QStringLiteral("Always On Top Note"),
+                        QStringLiteral("Random Colors Note")});
+    Bind(ListIndexBinding(noteType, SysConfig::DefautNoteType));
 }
 
 void TfmSettings::CreateMiscellaneousPage() {
     QWidget* page = CreatePage(QStringLiteral("nb2"));
     QGroupBox* display = CreateGroup(page, QStringLiteral("Notepad Display"), {10, 6, 450, 100});
-    FRdbtnBouth = Place(
+    auto* both = Place(
         new QRadioButton(QStringLiteral("Both desktop and taskbar notification area"), display),
         QStringLiteral("rdbtnBouth"), {16, 22, 420, 20});
-    FRdbtnDesktop = Place(new QRadioButton(QStringLiteral("Desktop only"), display),
+    auto* desktop = Place(new QRadioButton(QStringLiteral("Desktop only"), display),
                           QStringLiteral("rdbtnDesktop"), {16, 46, 420, 20});
-    FRdbtnTaskbar = Place(new QRadioButton(QStringLiteral("Taskbar notification only"), display),
+    auto* taskbar = Place(new QRadioButton(QStringLiteral("Taskbar notification only"), display),
                           QStringLiteral("rdbtnTaskbar"), {16, 70, 420, 20});
-    FRdbtnBouth->setChecked(true);
+    both->setChecked(true);
+    Bind(ChoiceBinding({both, desktop, taskbar}, SysConfig::NotepadDisply));
 
     QGroupBox* application =
         CreateGroup(page, QStringLiteral("Application Settings"), {10, 112, 450, 58});
-    FRdbtnAutoRun = Place(
-        new QCheckBox(QStringLiteral("Automatically run Velmar Notes when I log on."), application),
-        QStringLiteral("rdbtnAutoRun"), {16, 26, 420, 20});
+    Bind(CheckBoxBinding(
+        Place(new QCheckBox(QStringLiteral("Automatically run Velmar Notes when I log on."),
+                            application),
+              QStringLiteral("rdbtnAutoRun"), {16, 26, 420, 20}),
+        SysConfig::AutoRun));
 }
 
 void TfmSettings::CreateReminderPage() {
     QWidget* page = CreatePage(QStringLiteral("nb3"));
     QGroupBox* group =
         CreateGroup(page, QStringLiteral("Reminder Notification"), {10, 6, 450, 164});
-    FCkbxPlay = Place(new QCheckBox(QStringLiteral("Play sounds "), group),
-                      QStringLiteral("ckbxPlay"), {16, 24, 300, 20});
+    Bind(CheckBoxBinding(Place(new QCheckBox(QStringLiteral("Play sounds "), group),
+                               QStringLiteral("ckbxPlay"), {16, 24, 300, 20}),
+                         SysConfig::ReminderIsPlaySound));
 
     CreateLabel(group, QStringLiteral("Reminder sound: "), 16, 58);
     FCbxSound = Place(new QComboBox(group), QStringLiteral("cbxSound"), {130, 54, 170, 22});
-    FBtnSelectSound = Place(new QPushButton(QStringLiteral("Browse for Sound..."), group),
-                            QStringLiteral("btnSelectSound"), {308, 53, 128, 24});
+    Bind({SysConfig::ReminderSount.key,
+          {FCbxSound},
+          [this] { ListSounds(ReadSetting(SysConfig::ReminderSount)); },
+          [this] { WriteSetting(SysConfig::ReminderSount, FCbxSound->currentText()); }});
+    auto* browse = Place(new QPushButton(QStringLiteral("Browse for Sound..."), group),
+                         QStringLiteral("btnSelectSound"), {308, 53, 128, 24});
     // Enter means OK everywhere in the dialog, not this button.
-    FBtnSelectSound->setAutoDefault(false);
-    connect(FBtnSelectSound, &QPushButton::clicked, this, &TfmSettings::btnSelectSoundClick);
+    browse->setAutoDefault(false);
+    connect(browse, &QPushButton::clicked, this, &TfmSettings::btnSelectSoundClick);
 
-    FCbxRepeatSd = Place(new QCheckBox(QStringLiteral("Repeat sound every "), group),
-                         QStringLiteral("cbxRepeatSd"), {16, 92, 140, 20});
-    FEdtRepeat = CreateNumberField(group, QStringLiteral("edtRepeat"), {160, 90, 50, 22});
+    Bind(CheckBoxBinding(Place(new QCheckBox(QStringLiteral("Repeat sound every "), group),
+                               QStringLiteral("cbxRepeatSd"), {16, 92, 140, 20}),
+                         SysConfig::IsRepeatSound));
+    Bind(TextFieldBinding(CreateNumberField(group, QStringLiteral("edtRepeat"), {160, 90, 50, 22}),
+                          SysConfig::RepeatTime));
     // The reminder scheduler counts this period in seconds.
     CreateLabel(group, QStringLiteral("seconds"), 218, 94);
 
     CreateLabel(group, QStringLiteral("Default snooze for:"), 16, 128);
-    FEdtSnooze = CreateNumberField(group, QStringLiteral("edtSnooze"), {160, 124, 50, 22});
+    Bind(TextFieldBinding(CreateNumberField(group, QStringLiteral("edtSnooze"), {160, 124, 50, 22}),
+                          SysConfig::Snoozefor));
     CreateLabel(group, QStringLiteral("minutes"), 218, 128);
 }
 
@@ -255,31 +310,13 @@ void TfmSettings::showEvent(QShowEvent* event) {
     TSkinnedDialog::showEvent(event);
 }
 
+void TfmSettings::Bind(TSettingBinding binding) {
+    FBindings.push_back(std::move(binding));
+}
+
 void TfmSettings::Load() {
-    FFbxFont->setCurrentText(ReadSetting(SysConfig::FontName));
-    ChooseIndex(FCbxFontsize, SysConfig::FontSize);
-    SetColor(ReadSetting(SysConfig::NoteColor));
-    ChooseIndex(FCbxNoteType, SysConfig::DefautNoteType);
-    FRdbtnAutoRun->setChecked(ReadSetting(SysConfig::AutoRun));
-    switch (ReadSetting(SysConfig::NotepadDisply)) {
-    case 1:
-        FRdbtnBouth->setChecked(true);
-        break;
-    case 2:
-        FRdbtnDesktop->setChecked(true);
-        break;
-    case 3:
-        FRdbtnTaskbar->setChecked(true);
-        break;
-    default:
-        break;
-    }
-    ListSounds(ReadSetting(SysConfig::ReminderSount));
-    FCkbxPlay->setChecked(ReadSetting(SysConfig::ReminderIsPlaySound));
-    FCbxRepeatSd->setChecked(ReadSetting(SysConfig::IsRepeatSound));
-    FEdtRepeat->setText(ReadSetting(SysConfig::RepeatTime));
-    FEdtSnooze->setText(ReadSetting(SysConfig::Snoozefor));
-    RefreshDefaults();
+    for (const TSettingBinding& binding : FBindings)
+        binding.Load();
 }
 
 // The .wav files of the program's folders, with `current` chosen. A current sound whose file
@@ -311,51 +348,18 @@ bool TfmSettings::eventFilter(QObject* watched, QEvent* event) {
     return TSkinnedDialog::eventFilter(watched, event);
 }
 
-int TfmSettings::NotepadDisplayChoice() const {
-    if (FRdbtnDesktop->isChecked())
-        return 2;
-    if (FRdbtnTaskbar->isChecked())
-        return 3;
-    return 1;
-}
-
-void TfmSettings::RefreshDefaults() {
-    FFontName = FFbxFont->currentText();
-    FFontSize = FCbxFontsize->currentText().toInt();
-    FNoteColor = FColor;
-    FDefaultNoteKind = FCbxNoteType->currentIndex();
-    FNotepadDisplay = NotepadDisplayChoice();
-    FSoundFile = FCbxSound->currentText();
-    FPlaySound = FCkbxPlay->isChecked();
-    FRepeatSound = FCbxRepeatSd->isChecked();
-    FRepeatTime = NumberText(FEdtRepeat, SysConfig::RepeatTime).toInt();
-    FSnoozeAmount = NumberText(FEdtSnooze, SysConfig::Snoozefor).toInt();
-}
-
 // A write that fails is shown by the error handler and leaves the dialog open.
 void TfmSettings::accept() {
     RunGuarded([this] { Save(); });
 }
 
 void TfmSettings::Save() {
-    const QString fontName = FFbxFont->currentText().trimmed();
-    Write(SysConfig::FontName,
-          fontName.isEmpty() ? QString::fromLatin1(SysConfig::FontName.fallback) : fontName);
-    Write(SysConfig::FontSize, FCbxFontsize->currentIndex());
-    Write(SysConfig::NoteColor, FColor);
-    Write(SysConfig::DefautNoteType, FCbxNoteType->currentIndex());
-    Write(SysConfig::AutoRun, FRdbtnAutoRun->isChecked());
-    Write(SysConfig::NotepadDisply, NotepadDisplayChoice());
-    Write(SysConfig::ReminderSount, FCbxSound->currentText());
-    Write(SysConfig::ReminderIsPlaySound, FCkbxPlay->isChecked());
-    Write(SysConfig::IsRepeatSound, FCbxRepeatSd->isChecked());
-    Write(SysConfig::RepeatTime, NumberText(FEdtRepeat, SysConfig::RepeatTime));
-    Write(SysConfig::Snoozefor, NumberText(FEdtSnooze, SysConfig::Snoozefor));
-    RefreshDefaults();
+    for (const TSettingBinding& binding : FBindings)
+        binding.Save();
 
     // Applied once everything is written, so a failed write changes nothing on screen either.
-    emit NotepadDisplayChanged(FNotepadDisplay);
-    if (FRdbtnAutoRun->isChecked())
+    emit NotepadDisplayChanged(ReadSetting(SysConfig::NotepadDisply));
+    if (ReadSetting(SysConfig::AutoRun))
         Autorun::EnableAutorun();
     else
         Autorun::DisableAutorun();

@@ -10,6 +10,7 @@ E2E_BIN=${VELMAR_BIN_DIR:?VELMAR_BIN_DIR must name the folder of the built progr
 E2E_ROOT=$(mktemp -d "${TMPDIR:-/tmp}/velmar-e2e.XXXXXX")
 E2E_ARTIFACTS=${VELMAR_BUILD_DIR:-$E2E_ROOT}/e2e-artifacts/$E2E_NAME
 E2E_PIDS=()
+E2E_SUPPORT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../support" && pwd)
 mkdir -p "$E2E_ARTIFACTS"
 
 export XDG_DATA_HOME=$E2E_ROOT/data XDG_CONFIG_HOME=$E2E_ROOT/config
@@ -77,9 +78,11 @@ e2e_start_desktop() {
     export DISPLAY=:$(head -n1 "$fd_file")
     e2e_wait_for 10 xdpyinfo || e2e_fail "display $DISPLAY does not answer"
 
+    # The bus starts no service installed on the machine: a notification daemon there would
+    # take the name the test's own service needs.
     local bus_file=$E2E_ROOT/bus
-    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$bus_file" \
-        2>"$E2E_ARTIFACTS/dbus.log" &
+    dbus-daemon --config-file="$E2E_SUPPORT/private-session-bus.conf" --nofork --nopidfile \
+        --print-address=3 3>"$bus_file" 2>"$E2E_ARTIFACTS/dbus.log" &
     e2e_track $!
     e2e_wait_for 10 test -s "$bus_file" || e2e_fail "the D-Bus session bus did not start"
     export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$bus_file")

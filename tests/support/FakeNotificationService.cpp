@@ -10,11 +10,11 @@ constexpr uint ClosedByUser = 2;
 
 FakeNotificationService::FakeNotificationService()
     : FBus(QDBusConnection::connectToBus(QDBusConnection::SessionBus, ConnectionName)) {
-    FRegistered = FBus.isConnected() &&
-                  FBus.registerObject(Path, this,
-                                      QDBusConnection::ExportAllSlots |
-                                          QDBusConnection::ExportAllSignals) &&
-                  FBus.registerService(Service);
+    FRegistered =
+        FBus.isConnected() &&
+        FBus.registerObject(Path, this,
+                            QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals) &&
+        FBus.registerService(Service);
 }
 
 FakeNotificationService::~FakeNotificationService() {

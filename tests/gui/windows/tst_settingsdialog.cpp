@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFontComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -85,7 +86,8 @@ private slots:
     void notepadDisplaySignalledOnOK_data();
     void notepadDisplaySignalledOnOK();
     void autorunLeavesOneEntryOrNone();
-    void heldDefaultsFollowOK();
+    void editsReachConfigOnlyOnOK();
+    void everyControlIsBoundToItsOwnSetting();
     void numberFieldsTakeDigitsOnly_data();
     void numberFieldsTakeDigitsOnly();
     void emptyNumberFieldsStoreTheirDefaults();
@@ -288,7 +290,7 @@ void TestSettings::nextShowAfterCancelShowsTheStoredValues() {
     dialog.show();
     QCOMPARE(snooze->text(), QStringLiteral("7"));
     QCOMPARE(Child<QComboBox>(dialog, "cbxFontsize")->currentIndex(), 0);
-    QCOMPARE(dialog.SnoozeAmount(), 7);
+    QCOMPARE(ReadSetting(SysConfig::Snoozefor), QStringLiteral("7"));
 }
 
 void TestSettings::colourMenuSetsBothSwatches() {
@@ -330,7 +332,6 @@ void TestSettings::notepadDisplaySignalledOnOK() {
 
     QCOMPARE(spy.size(), 1);
     QCOMPARE(spy.first().first().toInt(), display);
-    QCOMPARE(dialog.NotepadDisplay(), display);
     QCOMPARE(ReadIntSetting(QStringLiteral("NotepadDisply"), 0), display);
 }
 
@@ -347,12 +348,12 @@ void TestSettings::autorunLeavesOneEntryOrNone() {
     }
 }
 
-void TestSettings::heldDefaultsFollowOK() {
+void TestSettings::editsReachConfigOnlyOnOK() {
     TfmSettings dialog;
     QSignalSpy saved(&dialog, &TfmSettings::SettingsSaved);
     dialog.show();
-    QCOMPARE(dialog.FontSize(), 8);
-    QCOMPARE(dialog.NoteColor(), 12615680);
+    QCOMPARE(NewNoteFont().second, 8);
+    QCOMPARE(ReadSetting(SysConfig::NoteColor), 12615680);
     auto* size = Child<QComboBox>(dialog, "cbxFontsize");
     size->setCurrentIndex(size->findText(QStringLiteral("14")));
     Child<TSwatchMenu>(dialog, "popNcolor")->actions().at(4)->trigger();
@@ -360,22 +361,53 @@ void TestSettings::heldDefaultsFollowOK() {
     ReplaceText(Child<QLineEdit>(dialog, "edtSnooze"), QStringLiteral("10"));
     ReplaceText(Child<QLineEdit>(dialog, "edtRepeat"), QStringLiteral("12"));
     Child<QCheckBox>(dialog, "ckbxPlay")->click();
-    // Unconfirmed edits are not the program's defaults.
-    QCOMPARE(dialog.SnoozeAmount(), 5);
-    QCOMPARE(dialog.FontSize(), 8);
+    // Unconfirmed edits are not what the program reads.
+    QCOMPARE(ReadSetting(SysConfig::Snoozefor), QStringLiteral("5"));
+    QCOMPARE(NewNoteFont().second, 8);
 
     dialog.accept();
 
     QCOMPARE(saved.size(), 1);
-    QCOMPARE(dialog.FontSize(), 14);
-    QCOMPARE(dialog.NoteColor(), NoteColorTable[4]);
-    QCOMPARE(dialog.DefaultNoteKind(), 1);
-    QCOMPARE(dialog.SnoozeAmount(), 10);
-    QCOMPARE(dialog.RepeatTime(), 12);
-    QVERIFY(!dialog.PlaySound());
-    QVERIFY(dialog.RepeatSound());
-    QCOMPARE(dialog.FontName(), QStringLiteral("Tahoma"));
-    QCOMPARE(dialog.SoundFile(), QStringLiteral("reminder.wav"));
+    QCOMPARE(NewNoteFont(), std::make_pair(QStringLiteral("Tahoma"), 14));
+    QCOMPARE(ReadSetting(SysConfig::NoteColor), NoteColorTable[4]);
+    QCOMPARE(ReadSetting(SysConfig::DefautNoteType), 1);
+    QCOMPARE(ReadSetting(SysConfig::Snoozefor), QStringLiteral("10"));
+    QCOMPARE(ReadSetting(SysConfig::RepeatTime), QStringLiteral("12"));
+    QVERIFY(!ReadSetting(SysConfig::ReminderIsPlaySound));
+    QVERIFY(ReadSetting(SysConfig::IsRepeatSound));
+    QCOMPARE(ReadSetting(SysConfig::ReminderSount), QStringLiteral("reminder.wav"));
+}
+
+// Every control that shows a value belongs to exactly one binding, each binding to a setting
+// of its own. (What OK writes for each control: fieldWrittenOnlyOnOK and the sound tests.)
+void TestSettings::everyControlIsBoundToItsOwnSetting() {
+    TfmSettings dialog;
+    QHash<QWidget*, QString> boundTo;
+    QStringList keys;
+    for (const TSettingBinding& binding : dialog.Bindings()) {
+        const QString key = QString::fromLatin1(binding.Key);
+        QVERIFY2(!keys.contains(key), binding.Key);
+        keys.append(key);
+        QVERIFY2(!binding.Controls.isEmpty(), binding.Key);
+        for (QWidget* control : binding.Controls) {
+            QVERIFY2(!boundTo.contains(control), qPrintable(control->objectName()));
+            boundTo.insert(control, key);
+        }
+    }
+    QCOMPARE(keys, QStringList({"FontName", "FontSize", "NoteColor", "DefautNoteType",
+                                "NotepadDisply", "AutoRun", "ReminderIsPlaySound", "ReminderSount",
+                                "IsRepeatSound", "RepeatTime", "Snoozefor"}));
+
+    for (QWidget* control : dialog.findChildren<QWidget*>()) {
+        const bool showsValue =
+            qobject_cast<QCheckBox*>(control) || qobject_cast<QRadioButton*>(control) ||
+            qobject_cast<QComboBox*>(control) ||
+            // a combo box's own line edit is part of the combo box
+            (qobject_cast<QLineEdit*>(control) && !qobject_cast<QComboBox*>(control->parent()));
+        if (showsValue)
+            QVERIFY2(boundTo.contains(control), qPrintable(control->objectName()));
+    }
+    QCOMPARE(boundTo.value(Child<QLabel>(dialog, "pnlC")), QStringLiteral("NoteColor"));
 }
 
 void TestSettings::numberFieldsTakeDigitsOnly_data() {
@@ -419,8 +451,6 @@ void TestSettings::emptyNumberFieldsStoreTheirDefaults() {
     dialog.accept();
     QCOMPARE(StoredText(QStringLiteral("RepeatTime")), QStringLiteral("30"));
     QCOMPARE(StoredText(QStringLiteral("Snoozefor")), QStringLiteral("5"));
-    QCOMPARE(dialog.RepeatTime(), 30);
-    QCOMPARE(dialog.SnoozeAmount(), 5);
 }
 
 void TestSettings::soundListHoldsTheWavFilesAndTheStoredSound() {

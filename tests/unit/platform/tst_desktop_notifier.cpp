@@ -39,6 +39,10 @@ private slots:
 void TestDesktopNotifier::initTestCase() {
     QVERIFY2(QDBusConnection::sessionBus().isConnected(),
              "run under dbus-run-session: the test needs a private session bus");
+    // A notification daemon installed on the machine, started by the bus on the first call,
+    // would take the name the fake service needs.
+    QCOMPARE(QDBusConnection::sessionBus().interface()->activatableServiceNames().value(),
+             QStringList{"org.freedesktop.DBus"});
 }
 
 void TestDesktopNotifier::notifiesWithAShowAction() {

@@ -80,6 +80,7 @@ private slots:
     void defaultsFromMissingOrEmptyFile_data();
     void defaultsFromMissingOrEmptyFile();
     void valuesAreReadAsWritten();
+    void typedWritersStoreUnderTheSettingsKey();
     void valueParsing_data();
     void valueParsing();
     void keysMatchWithoutCase();
@@ -149,6 +150,21 @@ void TestSettings::valuesAreReadAsWritten() {
     QVERIFY(text.contains("[sysconfig]"));
     QVERIFY(text.contains("onthetop=0"));
     QVERIFY(text.contains("ExitReminder=1"));
+}
+
+void TestSettings::typedWritersStoreUnderTheSettingsKey() {
+    TestDataFolder folder;
+    WriteSetting(SysConfig::OnTheTop, false);
+    WriteSetting(SysConfig::NoteColor, 255);
+    WriteSetting(SysConfig::FontName, u"文泉驿 Micro Hei"_qs);
+    QCOMPARE(ReadSetting(SysConfig::OnTheTop), false);
+    QCOMPARE(ReadSetting(SysConfig::NoteColor), 255);
+    QCOMPARE(ReadSetting(SysConfig::FontName), u"文泉驿 Micro Hei"_qs);
+
+    const QByteArray text = FileBytes(SettingsPath());
+    QVERIFY(text.contains("onthetop=0"));
+    QVERIFY(text.contains("NoteColor=255"));
+    QVERIFY(text.contains(u"FontName=文泉驿 Micro Hei"_qs.toUtf8()));
 }
 
 void TestSettings::valueParsing_data() {

@@ -1,4 +1,3 @@
-#!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The editor palette's pictures: its background, the page tabs, each page's picture of its
 buttons at rest, and every button's hover, latched and unavailable look.
@@ -11,8 +10,7 @@ are unavailable at times (cut, copy, undo, redo, and the ones a note cannot use)
 picture.
 """
 
-from make_skin import (FONT, FRAME, SLATE, TEAL_EDGE, TEAL_LOW, TEAL_TOP, gradient, stroke,
-                       svg)
+from skin_kit import FONT, FRAME, SLATE, TEAL_EDGE, TEAL_LOW, TEAL_TOP, gradient, stroke, svg
 
 PAGE = "#F7FAFB"       # the face of both pages
 PAGE_EDGE = "#C9D7DB"
