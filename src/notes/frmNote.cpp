@@ -536,7 +536,14 @@ void TfmNote::popEditorPopup() {
 void TfmNote::itmInsertDTClick() {
     if (FRetShow->isReadOnly())
         return;
-    FRetShow->textCursor().insertText(DateTimeText::ForDisplay(Clock::Now()));
+    QTextCursor cursor = FRetShow->textCursor();
+    const QString text = FRetShow->document()->toPlainText();
+    const int before = cursor.selectionStart() - 1;
+    // The date stands apart from a word the caret follows.
+    const bool apart =
+        before < 0 || text.at(before).isSpace() || text.at(before) == QChar::ParagraphSeparator;
+    cursor.insertText((apart ? QString() : QStringLiteral(" ")) +
+                      DateTimeText::ForDisplay(Clock::Now()));
 }
 
 void TfmNote::SaveIfModified() {

@@ -83,6 +83,8 @@ private slots:
     void previewNeverTakesTheFullColour();
     void clickOnUrlOpensIt();
     void textMenuEnablesCutAndCopyOnlyWithASelection();
+    void insertedDateStandsApartFromTheWordBefore_data();
+    void insertedDateStandsApartFromTheWordBefore();
     void moveToTabWritesTheParentAndClosesTheWindow();
     void menuCaptions();
     void rightClickOnTheTitleOpensTheNoteMenu();
@@ -548,14 +550,35 @@ void TestNote::textMenuEnablesCutAndCopyOnlyWithASelection() {
     emit menu->aboutToShow();
     QVERIFY(MenuAction(menu, "itmCut")->isEnabled());
     QVERIFY(MenuAction(menu, "itmCopy")->isEnabled());
+}
 
-    Clock::Set(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
+void TestNote::insertedDateStandsApartFromTheWordBefore_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("after a word") << "hello"
+                                  << "hello DATE";
+    QTest::newRow("after a number") << "room 12"
+                                    << "room 12 DATE";
+    QTest::newRow("after a space") << "hello "
+                                   << "hello DATE";
+    QTest::newRow("at a line's start") << "hello\n"
+                                       << "hello\nDATE";
+    QTest::newRow("in an empty note") << ""
+                                      << "DATE";
+}
+
+void TestNote::insertedDateStandsApartFromTheWordBefore() {
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    TfmNote* note = Open();
+    note->retShow()->setPlainText(before);
     note->retShow()->moveCursor(QTextCursor::End);
-    MenuAction(menu, "itmInsertDT")->trigger();
+    Clock::Set(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
+    MenuAction(note->PopEditor(), "itmInsertDT")->trigger();
     const QLocale locale;
-    QCOMPARE(note->retShow()->toPlainText(),
-             QStringLiteral("hello") + locale.toString(QDate(2024, 3, 5), QLocale::ShortFormat) +
-                 QLatin1Char(' ') + locale.toString(QTime(14, 7, 9), QLocale::LongFormat));
+    const QString date = locale.toString(QDate(2024, 3, 5), QLocale::ShortFormat) +
+                         QLatin1Char(' ') + locale.toString(QTime(14, 7, 9), QLocale::LongFormat);
+    QCOMPARE(note->retShow()->toPlainText(), after.replace(QStringLiteral("DATE"), date));
 }
 
 void TestNote::moveToTabWritesTheParentAndClosesTheWindow() {
