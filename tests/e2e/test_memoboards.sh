@@ -202,8 +202,8 @@ e2e_wait_for 10 palette_beside_b ||
     e2e_fail "the palette did not move from A ($ax,$ay) beside B: $(e2e_app_windows 239x170)"
 e2e_screenshot palette_on_b
 board_page_at 400 380 # the page: no note is current and the palette hides
-e2e_wait_for 10 sh -c "! xwininfo -root -tree | grep -q ' 239x170+'" ||
-    e2e_fail "the palette stayed with no current note"
+palette_hidden() { ! e2e_has_window 239x170; }
+e2e_wait_for 10 palette_hidden || e2e_fail "the palette stayed with no current note"
 
 # The last words of a board note: SIGTERM 0.3 s after the last key...
 new_board_note Term "said before SIGTERM"
