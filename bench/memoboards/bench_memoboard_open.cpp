@@ -82,7 +82,7 @@ void MemoboardOpen(benchmark::State& state) {
                                                                           store.Board().TabId);
         QCoreApplication::processEvents();
         const double firstPaint = double(clock.nsecsElapsed()) / 1e9;
-        while (window->NoteList().size() < notes)
+        while (window->Notes().size() < notes)
             QCoreApplication::processEvents();
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
         state.counters["FirstPaint_ms"] = firstPaint * 1000;

@@ -5,14 +5,14 @@
 #include "frmMemoboardSettings.h"
 #include "frmMessage.h"
 #include "frmNote.h"
+#include "frmUntil.h"
+#include "untBoardMenus.h"
 #include "untErrorBoundary.h"
 #include "untFileChooser.h"
 #include "untMemoboardBackground.h"
 #include "untMemoboardExchange.h"
-#include "untMenuModel.h"
-#include "untNoteDB.h"
+#include "untNewNote.h"
 #include "untNotePrint.h"
-#include "untParam.h"
 #include "untPaths.h"
 #include "untProgramFolders.h"
 #include "untScreenPlace.h"
@@ -24,7 +24,6 @@
 #include "untWindowDrag.h"
 #include "untWindowShape.h"
 
-#include <QActionGroup>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -72,18 +71,10 @@ TEKButton* NewButton(QWidget* parent, const char* name, const QString& pic, cons
     return button;
 }
 
-// The note under a watched widget: the widget itself or its nearest note ancestor.
-TfmNote* NoteOf(QObject* object) {
-    for (; object; object = object->parent())
-        if (auto* note = qobject_cast<TfmNote*>(object))
-            return note;
-    return nullptr;
-}
-
 } // namespace
 
 TfmMemoboard::TfmMemoboard(int memoboardId, int tabId)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), FNotes(new TBoardNotes(*this)) {
     setObjectName(QStringLiteral("fmMemoboard"));
     setAttribute(Qt::WA_DeleteOnClose);
     FMemoboard.Id = memoboardId;
@@ -100,7 +91,7 @@ TfmMemoboard::TfmMemoboard(int memoboardId, int tabId)
     FPnlTab = NewPanel(this, "pnlTab", TabHostColor);
     FPnlTab->installEventFilter(this);
     FPnlcon = NewPanel(this, "pnlcon", Qt::white);
-    CreateMenus();
+    ConnectMenus();
     LayoutControls();
 }
 
@@ -146,12 +137,12 @@ void TfmMemoboard::CreateToolbar() {
     FEkbtnTrash = NewButton(this, "ekbtnTrash", QStringLiteral("mb_trash"),
                             QStringLiteral("mb_trash_"), QStringLiteral("Show Trash List"));
     connect(FEkbtnNewNote, &TEKButton::OnClick, this,
-            [this] { RunGuarded([this] { NewNoteOnTab(0); }); });
+            [this] { RunGuarded([this] { NewNoteOnTab(DefaultKind); }); });
     FEkbtnNewNote->installEventFilter(this); // the right button's menu
     connect(FEkbtnMemoboard, &TEKButton::OnClick, this,
-            [this] { PopupBelow(FPopmuMemoboard, FEkbtnMemoboard); });
+            [this] { PopupBelow(popmuMemoboard(), FEkbtnMemoboard); });
     connect(FEkbtnTools, &TEKButton::OnClick, this,
-            [this] { PopupBelow(FPopmuTools, FEkbtnTools); });
+            [this] { PopupBelow(popmuTools(), FEkbtnTools); });
     connect(FEkbtnPrint, &TEKButton::OnClick, this,
             [this] { Guarded(&TfmMemoboard::ekbtnPrintClick); });
     connect(FEkbtnTrash, &TEKButton::OnClick, this, &TfmMemoboard::TrashListRequested);
@@ -163,94 +154,49 @@ void TfmMemoboard::CreateToolbar() {
     FLabel1->installEventFilter(this);
 }
 
-QAction* TfmMemoboard::AddAction(QMenu* menu, const char* name, const QString& caption,
-                                 void (TfmMemoboard::*handler)()) {
-    QAction* action = menu->addAction(caption, this, [this, handler] { Guarded(handler); });
-    action->setObjectName(QString::fromLatin1(name));
-    return action;
+void TfmMemoboard::ConnectMenus() {
+    FMenus = new TBoardMenus(*this, FMemoboard.Id, [this] {
+        const TLTabInfo* entry = CurrentEntry();
+        return entry ? int(entry->Info.Position) : 0;
+    });
+    const auto to = [this](auto chosen, void (TfmMemoboard::*action)()) {
+        connect(FMenus, chosen, this, action);
+    };
+    to(&TBoardMenus::NewTabChosen, &TfmMemoboard::actNewTabExecute);
+    to(&TBoardMenus::DeleteTabChosen, &TfmMemoboard::actDeleteTabExecute);
+    to(&TBoardMenus::RenameTabChosen, &TfmMemoboard::actRenameTabExecute);
+    to(&TBoardMenus::NewMemoboardChosen, &TfmMemoboard::actNewMemoboardExecute);
+    to(&TBoardMenus::ImportChosen, &TfmMemoboard::actImportExecute);
+    to(&TBoardMenus::ExportChosen, &TfmMemoboard::actExportExecute);
+    to(&TBoardMenus::DeleteMemoboardChosen, &TfmMemoboard::actDeleteMExecute);
+    to(&TBoardMenus::KeepOnTopChosen, &TfmMemoboard::actOntheTopExecute);
+    to(&TBoardMenus::SelectImageChosen, &TfmMemoboard::actSelectImgExecute);
+    connect(FMenus, &TBoardMenus::SettingsChosen, this, &TfmMemoboard::actMTSettingsExecute);
+    connect(FMenus, &TBoardMenus::PlacementChosen, this, &TfmMemoboard::SetImagePosition);
+    connect(FMenus, &TBoardMenus::MoveTabChosen, this, &TfmMemoboard::MoveTabClick);
+    connect(FMenus, &TBoardMenus::NewNoteChosen, this, &TfmMemoboard::NewNoteOnTab);
+    connect(FMenus, &TBoardMenus::CascadeChosen, this,
+            [this](int order) { Cascade(CascadeOrder(order)); });
+    connect(FMenus, &TBoardMenus::OpenMemoboardChosen, this, &TfmMemoboard::OpenMemoboardRequested);
+    connect(FMenus, &TBoardMenus::FindNotesChosen, this, &TfmMemoboard::FindNotesRequested);
+    connect(FMenus, &TBoardMenus::ReminderListChosen, this, &TfmMemoboard::ReminderListRequested);
+    connect(FMenus, &TBoardMenus::TrashListChosen, this, &TfmMemoboard::TrashListRequested);
 }
 
-void TfmMemoboard::CreateMenus() {
-    FPopmuMemoboard = new QMenu(this);
-    FPopmuMemoboard->setObjectName(QStringLiteral("popmuMemoboard"));
-    connect(FPopmuMemoboard, &QMenu::aboutToShow, this,
-            [this] { Guarded(&TfmMemoboard::popmuMemoboardPopup); });
+QMenu* TfmMemoboard::popmuMemoboard() const {
+    return FMenus->Memoboard();
+}
 
-    FPopmuTools = new QMenu(this);
-    FPopmuTools->setObjectName(QStringLiteral("popmuTools"));
-    QMenu* cascade = FPopmuTools->addMenu(QStringLiteral("Cascade"));
-    const std::pair<const char*, std::pair<CascadeOrder, CascadeOrder>> orders[] = {
-        {"Creation Date", {CreationNewest, CreationOldest}},
-        {"Modify Date", {ModifyNewest, ModifyOldest}}};
-    for (const auto& [caption, codes] : orders) {
-        QMenu* by = cascade->addMenu(QString::fromLatin1(caption));
-        for (const auto& [text, code] : {std::pair{"Newest in Front", codes.first},
-                                         std::pair{"Oldest in Front", codes.second}}) {
-            const CascadeOrder order = code;
-            by->addAction(QString::fromLatin1(text), this, [this, order] {
-                  RunGuarded([this, order] { Cascade(order); });
-              })->setObjectName(QStringLiteral("itemCascade%1").arg(int(order)));
-        }
-    }
-    FPopmuTools->addSeparator();
-    FPopmuTools->addAction(QStringLiteral("Find Notes"), this, &TfmMemoboard::FindNotesRequested);
-    FPopmuTools->addAction(QStringLiteral("Reminder List"), this,
-                           &TfmMemoboard::ReminderListRequested);
-    FPopmuTools->addAction(QStringLiteral("Trash List"), this, &TfmMemoboard::TrashListRequested);
-    AddAction(FPopmuTools, "itemImport", QStringLiteral("Import Memoboard"),
-              &TfmMemoboard::actImportExecute);
-    FPopmuTools->addSeparator();
-    FPopmuTools->addAction(QStringLiteral("Memoboard\\Tab Settings..."), this,
-                           [this] { RunGuarded([this] { actMTSettingsExecute(1); }); });
-    AddAction(FPopmuTools, "itemExport", QStringLiteral("Export Memoboard"),
-              &TfmMemoboard::actExportExecute);
-    AddAction(FPopmuTools, "itemDeleteMemoboard", QStringLiteral("Delete Memoboard"),
-              &TfmMemoboard::actDeleteMExecute);
-    FMenuKeepTop =
-        AddAction(FPopmuTools, "menuKeepTop", QStringLiteral("Keep the memoboard on the top"),
-                  &TfmMemoboard::actOntheTopExecute);
-    FMenuKeepTop->setCheckable(true);
+QMenu* TfmMemoboard::popmuTools() const {
+    return FMenus->Tools();
+}
 
-    FPopmuTab = new QMenu(this);
-    FPopmuTab->setObjectName(QStringLiteral("popmuTab"));
-    FItemMoveto = FPopmuTab->addMenu(QStringLiteral("Move to..."));
-    FItemMoveto->setObjectName(QStringLiteral("itemMoveto"));
-    AddAction(FPopmuTab, "itemTabDelete", QStringLiteral("Delete Tab"),
-              &TfmMemoboard::actDeleteTabExecute);
-    AddAction(FPopmuTab, "itemTabNew", QStringLiteral("New Tab"), &TfmMemoboard::actNewTabExecute);
-    AddAction(FPopmuTab, "itemRenameTab", QStringLiteral("Rename Tab"),
-              &TfmMemoboard::actRenameTabExecute);
-    FPopmuTab->addAction(QStringLiteral("Settings..."), this,
-                         [this] { RunGuarded([this] { actMTSettingsExecute(1); }); });
-    QMenu* position = FPopmuTab->addMenu(QStringLiteral("Image Position"));
-    FPlacementGroup = new QActionGroup(this);
-    for (const auto& [caption, code] :
-         {std::pair{"Top Left", 1}, std::pair{"Tile", 3}, std::pair{"Center", 2}}) {
-        const int placement = code;
-        QAction* item = position->addAction(QString::fromLatin1(caption), this, [this, placement] {
-            RunGuarded([this, placement] { SetImagePosition(placement); });
-        });
-        item->setObjectName(QStringLiteral("itemPlacement%1").arg(placement));
-        item->setData(placement);
-        item->setCheckable(true);
-        item->setChecked(placement == 3);
-        FPlacementGroup->addAction(item);
-    }
-    AddAction(FPopmuTab, "itemSelectImage", QStringLiteral("Select Image"),
-              &TfmMemoboard::actSelectImgExecute);
-    FPopmuTab->addAction(QStringLiteral("Background Color"), this,
-                         [this] { RunGuarded([this] { actMTSettingsExecute(1); }); });
-    FPopmuTab->addAction(QStringLiteral("Tab Color"), this,
-                         [this] { RunGuarded([this] { actMTSettingsExecute(2); }); });
-    connect(FPopmuTab, &QMenu::aboutToShow, this,
-            [this] { Guarded(&TfmMemoboard::popmuTabPopup); });
+QMenu* TfmMemoboard::popmuTab() const {
+    return FMenus->Tab();
+}
 
-    FPopNewNote = new QMenu(this);
-    FPopNewNote->setObjectName(QStringLiteral("popNewNote"));
-    FPopNewNote->addAction(QStringLiteral("Date/Time Note"), this,
-                           [this] { RunGuarded([this] { NewNoteOnTab(1); }); });
-    FPopNewNote->addAction(QStringLiteral("Random Colors Note"), this,
-                           [this] { RunGuarded([this] { NewNoteOnTab(3); }); });
+QMenu* TfmMemoboard::popNewNote() const {
+    return FMenus->NewNote();
 }
 
 void TfmMemoboard::LayoutControls() {
@@ -344,7 +290,7 @@ TLTabInfo& TfmMemoboard::BuildPage(const TTabInfo& tab) {
     page->hide();
     page->Box()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(page->Box(), &QWidget::customContextMenuRequested, this,
-            [this, page](const QPoint& at) { FPopmuTab->popup(page->Box()->mapToGlobal(at)); });
+            [this, page](const QPoint& at) { popmuTab()->popup(page->Box()->mapToGlobal(at)); });
     page->Box()->installEventFilter(this);
     FTabList.push_back({tab.Id, page, false, tab, {6, 6}, {}});
     PaintPage(FTabList.back());
@@ -403,30 +349,27 @@ void TfmMemoboard::StopLoading(TLTabInfo& entry) {
 }
 
 void TfmMemoboard::AdoptNote(TfmNote* note) {
-    FNoteList.append({note->NoteId(), note});
-    note->installEventFilter(this);
-    for (QWidget* part : note->findChildren<QWidget*>())
-        part->installEventFilter(this);
-    connect(note, &TfmNote::MemoboardNoteClosed, this, &TfmMemoboard::ForgetNote,
-            Qt::UniqueConnection);
+    FNotes->Adopt(note);
+}
+
+QList<TfmNote*> TfmMemoboard::Notes() const {
+    return FNotes->Notes();
 }
 
 TfmNote* TfmMemoboard::FindNoteWindow(int noteId) const {
-    for (const TLNoteinfo& info : FNoteList)
-        if (info.NoteId == noteId)
-            return info.Note;
-    return nullptr;
+    return FNotes->Find(noteId);
 }
 
-void TfmMemoboard::ForgetNote(int noteId) {
-    for (qsizetype i = 0; i < FNoteList.size(); ++i) {
-        if (FNoteList[i].NoteId == noteId) {
-            if (FCurrentNote == FNoteList[i].Note)
-                FCurrentNote = nullptr;
-            FNoteList.removeAt(i);
-            return;
-        }
-    }
+TfmNote* TfmMemoboard::CurrentNote() const {
+    return FNotes->Current();
+}
+
+void TfmMemoboard::SetCurrentNote(TfmNote* note) {
+    FNotes->SetCurrent(note);
+}
+
+void TfmMemoboard::DeactivateNote(TfmNote* note) {
+    TBoardNotes::Deactivate(note);
 }
 
 TLTabInfo* TfmMemoboard::CurrentEntry() {
@@ -457,8 +400,7 @@ TTabPage* TfmMemoboard::PageOfTab(int tabId) const {
 }
 
 void TfmMemoboard::SwitchPage(TTabPanel* tab) {
-    DeactivateNote(FCurrentNote);
-    FCurrentNote = nullptr;
+    FNotes->ClearCurrent();
     if (TTabPage* shown = CurrentPage())
         shown->hide();
     FCurrentTabIndex = -1;
@@ -474,65 +416,15 @@ void TfmMemoboard::SwitchPage(TTabPanel* tab) {
     entry->Page->show();
     entry->Page->raise();
     // Shown with their page, the notes painted themselves active; none is current yet.
-    for (TfmNote* note : NotesOnTab(entry->TabId))
+    for (TfmNote* note : FNotes->NotesOnTab(entry->TabId))
         note->DeactivateInMemoboard();
-}
-
-void TfmMemoboard::SetCurrentNote(TfmNote* note) {
-    if (!note || note == FCurrentNote)
-        return;
-    DeactivateNote(FCurrentNote);
-    FCurrentNote = note;
-    note->raise();
-    note->ApplyColor();
-}
-
-void TfmMemoboard::DeactivateNote(TfmNote* note) {
-    if (!note)
-        return;
-    note->retShow()->clearFocus();
-    note->DeactivateInMemoboard();
-}
-
-QList<TfmNote*> TfmMemoboard::NotesOnTab(int tabId) const {
-    QList<TfmNote*> notes;
-    for (const TLNoteinfo& info : FNoteList)
-        if (info.Note && info.Note->ParentId() == tabId)
-            notes.append(info.Note);
-    return notes;
 }
 
 TfmNote* TfmMemoboard::NewNoteOnTab(int kind) {
     TLTabInfo* entry = CurrentEntry();
     if (!entry || !entry->Page)
         return nullptr;
-    auto* note = new TfmNote(NoteMode::Memoboard, entry->Page->Box());
-    NoteRecord values;
-    values.parentId = entry->TabId;
-    values.color = note->NoteColor();
-    note->TakeStoredValues(values);
-    const QPoint place = entry->NextNote;
-    note->move(place);
-    const int boxWidth = entry->Page->width();
-    if (boxWidth < place.x() + note->width())
-        entry->NextNote = {6, place.y() + note->height() / 2};
-    else
-        entry->NextNote = {place.x() + 50, place.y() + 12};
-
-    if (kind == 3)
-        note->SetColor(MemoboardDB::RandomTabColor());
-    note->show();
-    if (kind == 1)
-        note->itmInsertDTClick();
-    note->InsertIntoStore();
-    const auto [family, pointSize] = NewNoteFont();
-    note->SetTypingFont(family, pointSize);
-    note->SetModified(false);
-    TfmUntil::Instance().Attach(note);
-    AdoptNote(note);
-    SetCurrentNote(note);
-    note->retShow()->setFocus();
-    return note;
+    return FNotes->NewNote(kind, entry->TabId, *entry->Page, entry->NextNote);
 }
 
 void TfmMemoboard::Cascade(CascadeOrder order) {
@@ -542,45 +434,7 @@ void TfmMemoboard::Cascade(CascadeOrder order) {
     // Every note of the page takes its place.
     if (entry->Loader)
         entry->Loader->FinishNow();
-    MemoboardDB::SetNoteOrder(order, entry->TabId);
-    const bool byCreation = order == CreationNewest || order == CreationOldest;
-    QHash<int, QString> modifyTimes;
-    if (!byCreation) {
-        Dataset rows;
-        NoteDB::ListByParent(entry->TabId, rows);
-        for (const Dataset::Row row : rows)
-            modifyTimes.insert(int(row.FieldByName(QStringLiteral("Id")).AsInteger()),
-                               row.FieldByName(QStringLiteral("ModifyTime")).AsString());
-    }
-    // Sorted as text, the way the notes always have been: "10=…" comes before "9=…".
-    QStringList keys;
-    for (qsizetype i = 0; i < FNoteList.size(); ++i) {
-        const TfmNote* note = FNoteList[i].Note;
-        if (!note || note->ParentId() != entry->TabId)
-            continue;
-        const QString key =
-            byCreation ? QString::number(note->NoteId()) : modifyTimes.value(note->NoteId());
-        keys.append(key + u'=' + QString::number(i));
-    }
-    keys.sort(Qt::CaseInsensitive);
-    if (order == CreationNewest || order == ModifyNewest)
-        std::reverse(keys.begin(), keys.end());
-
-    const int wrap = byCreation ? 3 : 6;
-    const QSize box = entry->Page->size();
-    QPoint at(6, 6);
-    for (const QString& key : keys) {
-        TfmNote* note = FNoteList[key.section(u'=', -1).toInt()].Note;
-        note->move(at);
-        note->lower();
-        NoteDB::SavePosition(note->NoteId(), at);
-        if (at.x() + note->width() < box.width())
-            at += QPoint(50, 12);
-        else
-            at = {wrap, note->height() + 3};
-        if (at.y() + note->height() > box.height())
-            at = {wrap, wrap};
-    }
+    FNotes->Cascade(order, entry->TabId, entry->Page->size());
 }
 
 void TfmMemoboard::actNewTabExecute() {
@@ -614,10 +468,7 @@ void TfmMemoboard::DropTab(int tabId) {
         if (entry.Deleted || entry.TabId != tabId)
             continue;
         StopLoading(entry);
-        for (TfmNote* note : NotesOnTab(tabId)) {
-            note->SaveIfModified();
-            ForgetNote(note->NoteId());
-        }
+        FNotes->SaveAndForget(FNotes->NotesOnTab(tabId));
         entry.Deleted = true;
         entry.Page->hide();
         entry.Page->deleteLater();
@@ -637,7 +488,7 @@ void TfmMemoboard::actDeleteTabExecute() {
         !Confirm(QStringLiteral("This will delete the tab and put all its notes in the trash.")))
         return;
     // The notes' last words are written before they go to the trash.
-    for (TfmNote* note : NotesOnTab(tabId))
+    for (TfmNote* note : FNotes->NotesOnTab(tabId))
         note->SaveIfModified();
     MemoboardDB::DeleteTab(tabId);
     FTabEx->RemoveTab(tabId);
@@ -680,8 +531,7 @@ void TfmMemoboard::SetImagePosition(int placement) {
         return;
     entry->Info.Position = std::uint8_t(placement);
     MemoboardDB::SetImagePosition(placement, entry->TabId);
-    for (QAction* item : FPlacementGroup->actions())
-        item->setChecked(item->data().toInt() == placement);
+    FMenus->ShowPlacement(placement);
     PaintPage(*entry);
 }
 
@@ -770,9 +620,8 @@ void TfmMemoboard::actNewMemoboardExecute() {
 void TfmMemoboard::actDeleteMExecute() {
     if (Confirm(QStringLiteral(
             "This will delete the memoboard and tab, then put all its notes in the trash."))) {
-        for (const TLNoteinfo& info : FNoteList)
-            if (info.Note)
-                info.Note->SaveIfModified();
+        for (TfmNote* note : FNotes->Notes())
+            note->SaveIfModified();
         MemoboardDB::DeleteMemoboard(FMemoboard.Id);
         TfmUntil::Instance().ReloadDueList();
     }
@@ -797,53 +646,18 @@ void TfmMemoboard::actImportExecute() {
 void TfmMemoboard::actOntheTopExecute() {
     const bool on = !StaysOnTop(*this);
     SetStaysOnTop(*this, on);
-    FMenuKeepTop->setChecked(on);
+    FMenus->ShowKeepOnTop(on);
 }
 
 void TfmMemoboard::ekbtnPrintClick() {
-    if (FCurrentNote)
-        NotePrint::PrintWithDialog(this, *FCurrentNote->retShow()->document());
+    if (TfmNote* current = FNotes->Current())
+        NotePrint::PrintWithDialog(this, *current->retShow()->document());
 }
 
 void TfmMemoboard::EdtSubmitMouseDown() {
     if (FTabEx)
         FTabEx->FinishRename(); // a changed caption is stored through TabRenamed
-    DeactivateNote(FCurrentNote);
-    FCurrentNote = nullptr;
-}
-
-void TfmMemoboard::popmuMemoboardPopup() {
-    // Built anew each time: the fixed entries, then the other memoboards with their tabs.
-    ClearMenu(*FPopmuMemoboard);
-    FPopmuMemoboard->addAction(QStringLiteral("Memoboard\\Tab Settings..."), this,
-                               [this] { RunGuarded([this] { actMTSettingsExecute(1); }); });
-    AddAction(FPopmuMemoboard, "itemNewTab", QStringLiteral("New Tab"),
-              &TfmMemoboard::actNewTabExecute);
-    AddAction(FPopmuMemoboard, "itemDeleteTab", QStringLiteral("Delete Tab"),
-              &TfmMemoboard::actDeleteTabExecute);
-    AddAction(FPopmuMemoboard, "itemNewMemoboard", QStringLiteral("New Memoboard"),
-              &TfmMemoboard::actNewMemoboardExecute);
-    FPopmuMemoboard->addSeparator();
-    TMenuItem popup;
-    MemoboardDB().FillSwitchMenu(popup, 0, FMemoboard.Id, false);
-    FillMenu(*FPopmuMemoboard, popup.Items, 0, [this](int memoboardId, int tabId) {
-        emit OpenMemoboardRequested(memoboardId, tabId);
-    });
-}
-
-void TfmMemoboard::popmuTabPopup() {
-    ClearMenu(*FItemMoveto);
-    TMenuItem item;
-    item.Tag = FMemoboard.Id;
-    MemoboardDB().FillMoveToMenu(item);
-    FillMenu(*FItemMoveto, item.Items, FMemoboard.Id, [this](int, int memoboardId) {
-        RunGuarded([this, memoboardId] { MoveTabClick(memoboardId); });
-    });
-    FItemMoveto->setEnabled(!item.Items.empty());
-    const TLTabInfo* entry = CurrentEntry();
-    const int placement = entry && entry->Info.Position != 0 ? entry->Info.Position : 3;
-    for (QAction* action : FPlacementGroup->actions())
-        action->setChecked(action->data().toInt() == placement);
+    FNotes->ClearCurrent();
 }
 
 void TfmMemoboard::PopupBelow(QMenu* menu, QWidget* button) {
@@ -917,14 +731,12 @@ bool TfmMemoboard::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (TfmNote* note = NoteOf(watched); note && FindNoteWindow(note->NoteId()) == note) {
-            SetCurrentNote(note);
-        } else if (watched == FLabel1) {
+        if (watched == FLabel1) {
             emit HelpRequested(HelpContext);
         } else if (watched == FImgMax) {
             ToggleMaximized();
         } else if (watched == FEkbtnNewNote && mouse->button() == Qt::RightButton) {
-            FPopNewNote->popup(mouse->globalPosition().toPoint());
+            popNewNote()->popup(mouse->globalPosition().toPoint());
             return true;
         } else if (watched == FImgTop || watched == FPnlTab ||
                    watched->objectName() == QStringLiteral("box")) {
@@ -941,12 +753,9 @@ bool TfmMemoboard::eventFilter(QObject* watched, QEvent* event) {
 void TfmMemoboard::closeEvent(QCloseEvent* event) {
     for (TLTabInfo& entry : FTabList)
         StopLoading(entry);
-    DeactivateNote(FCurrentNote);
-    FCurrentNote = nullptr;
-    for (const TLNoteinfo& info : FNoteList)
-        if (info.Note)
-            info.Note->SaveIfModified();
-    FNoteList.clear();
+    // The notes go with the window: their last words are written first.
+    FNotes->ClearCurrent();
+    FNotes->SaveAndForget(FNotes->Notes());
     emit Closed(FMemoboard.Id);
     event->accept();
 }

@@ -2,8 +2,7 @@
 #pragma once
 
 #include "frmMessage.h"
-#include "frmNote.h"
-#include "frmUntil.h"
+#include "untBoardNotes.h"
 #include "untMemoboardDB.h"
 
 #include <QPointer>
@@ -11,11 +10,11 @@
 
 #include <vector>
 
-class QAction;
-class QActionGroup;
 class QLabel;
 class QMenu;
+class TBoardMenus;
 class TEKButton;
+class TfmNote;
 struct TMemoboardSettingsValues;
 class TSkinImage;
 class TTabExV2;
@@ -38,9 +37,10 @@ struct TLTabInfo {
 
 // The window of one memoboard: a skinned borderless window with a title bar, five toolbar
 // buttons, the tab strip and one page per tab, on which the tab's notes lie as child note
-// windows; only the active tab's page shows. It makes notes on the current tab, cascades them,
-// manages tabs (new, delete, rename, move, colours, background picture) and deletes or exports
-// the memoboard. Opened only through TfmMemoboardData::OpenMemoboard, at most once per board.
+// windows; only the active tab's page shows. It manages tabs (new, delete, rename, move,
+// colours, background picture) and deletes or exports the memoboard; its notes (current note,
+// new note, cascade) are TBoardNotes' job, its menus TBoardMenus'. Opened only through
+// TfmMemoboardData::OpenMemoboard, at most once per board.
 class TfmMemoboard : public QWidget {
     Q_OBJECT
 public:
@@ -52,12 +52,8 @@ public:
     static constexpr int BorderBand = 3;
 
     // Cascade orders of the Tools menu.
-    enum CascadeOrder {
-        CreationNewest = 1,
-        CreationOldest = 2,
-        ModifyNewest = 3,
-        ModifyOldest = 4
-    };
+    using CascadeOrder = TBoardNotes::CascadeOrder;
+    using enum TBoardNotes::CascadeOrder;
 
     // A window for the memoboard, to show the tab `tabId` first.
     TfmMemoboard(int memoboardId, int tabId);
@@ -73,31 +69,27 @@ public:
     TTabPage* PageOfTab(int tabId) const;
     const std::vector<TLTabInfo>& TabList() const { return FTabList; }
 
-    // The current note (see TfmMemoboardData::SetCurrentNote).
-    TfmNote* CurrentNote() const { return FCurrentNote; }
-    // Makes one of this window's notes the current one: the previous one is deactivated, this
-    // one raised and painted in its full colour. Nothing for none or the current note.
+    // The current note (TBoardNotes::Current, SetCurrent, Deactivate).
+    TfmNote* CurrentNote() const;
     void SetCurrentNote(TfmNote* note);
-    // The inactive look of a memoboard note, its text saved when changed; nothing for none.
     static void DeactivateNote(TfmNote* note);
     // The message box for confirmations and failures; none answers Cancel.
     void SetMessageBox(TfmMessage* box) { FMessage = box; }
-    const QList<TLNoteinfo>& NoteList() const { return FNoteList; }
+    // The open notes of the window (TBoardNotes::Notes, Find).
+    QList<TfmNote*> Notes() const;
     TfmNote* FindNoteWindow(int noteId) const;
     // The note's window, opened ahead of its turn when its page is still opening its notes;
     // none when the note is on none of this window's pages.
     TfmNote* NoteWindowNow(int noteId);
     // Whether a page is still opening its notes.
     bool IsLoadingNotes() const;
-    // Forgets the note's window (it closed); also the current-note reference.
-    void ForgetNote(int noteId);
-    // Takes a note window opened on one of this window's pages into the note list.
+    // Takes a note window opened on one of this window's pages.
     void AdoptNote(TfmNote* note);
     // Adds the page of a tab moved onto this memoboard and shows it.
     void ShowMovedTab(const TTabInfo& tab);
 
-    // A new note on the current tab (kinds of the main window: 1 date/time, 3 random colour,
-    // others plain) at the tab's next-note point, stored with the tab as its parent.
+    // A new note of the kind (NewNoteKind) on the current tab at the tab's next-note point,
+    // stored with the tab as its parent (TBoardNotes::NewNote); none without a current tab.
     TfmNote* NewNoteOnTab(int kind);
     // Stores the order and rearranges the current tab's notes in it.
     void Cascade(CascadeOrder order);
@@ -134,10 +126,10 @@ public:
     // The edges a press at `point` (window coordinates) resizes in a window of `size`.
     static Qt::Edges BorderHit(const QPoint& point, const QSize& size);
 
-    QMenu* popmuMemoboard() const { return FPopmuMemoboard; }
-    QMenu* popmuTools() const { return FPopmuTools; }
-    QMenu* popmuTab() const { return FPopmuTab; }
-    QMenu* popNewNote() const { return FPopNewNote; }
+    QMenu* popmuMemoboard() const;
+    QMenu* popmuTools() const;
+    QMenu* popmuTab() const;
+    QMenu* popNewNote() const;
     QLabel* lblCaption() const { return FLblCaption; }
 
 signals:
@@ -166,9 +158,7 @@ protected:
 private:
     void CreateTitleBar();
     void CreateToolbar();
-    void CreateMenus();
-    QAction* AddAction(QMenu* menu, const char* name, const QString& caption,
-                       void (TfmMemoboard::*handler)());
+    void ConnectMenus();
     void LayoutControls();
     void FormShow();
     TLTabInfo& BuildPage(const TTabInfo& tab);
@@ -180,22 +170,18 @@ private:
     // After a tab left the strip: a new tab when none is left, then the last tab shown.
     void ShowRemainingTab();
     void DropTab(int tabId);
-    void popmuMemoboardPopup();
-    void popmuTabPopup();
     void UpdateMaximizeButton(bool hover);
     void ToggleMaximized();
     void PopupBelow(QMenu* menu, QWidget* button);
     void Guarded(void (TfmMemoboard::*action)());
-    // The open notes lying on the tab's page.
-    QList<TfmNote*> NotesOnTab(int tabId) const;
     bool Confirm(const QString& text);
 
     TTabInfo FRequestedTab;
     TMemoboardInfo FMemoboard;
     TTabExV2* FTabEx = nullptr;
     int FCurrentTabIndex = -1;
-    QPointer<TfmNote> FCurrentNote;
-    QList<TLNoteinfo> FNoteList;
+    TBoardNotes* FNotes;
+    TBoardMenus* FMenus = nullptr;
     std::vector<TLTabInfo> FTabList;
     bool FShown = false;
     QPointer<TfmMessage> FMessage;
@@ -215,11 +201,4 @@ private:
     QLabel* FLabel1;
     QWidget* FPnlTab;
     QWidget* FPnlcon;
-    QMenu* FPopmuMemoboard;
-    QMenu* FPopmuTools;
-    QMenu* FPopmuTab;
-    QMenu* FPopNewNote;
-    QMenu* FItemMoveto;
-    QAction* FMenuKeepTop;
-    QActionGroup* FPlacementGroup;
 };

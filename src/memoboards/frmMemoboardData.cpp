@@ -131,8 +131,9 @@ void TfmMemoboardData::DeactivateNote(TfmNote* note) {
 TfmNote* TfmMemoboardData::LoadNoteOnTab(int noteId, TfmMemoboard& memoboard, QWidget* box) {
     TfmNote* note = TfmUntil::Instance().OpenNote(noteId, &memoboard, box);
     if (note) {
+        // Arrived on the board, the note is the one the user works with: current, in front.
         memoboard.AdoptNote(note);
-        TfmMemoboard::DeactivateNote(note);
+        memoboard.SetCurrentNote(note);
     }
     TfmUntil::Instance().ReloadDueList();
     return note;

@@ -52,7 +52,8 @@ public:
     void SetCurrentNote(TfmNote* note);
     // The inactive look of a memoboard note (text saved when changed); nothing for none.
     void DeactivateNote(TfmNote* note);
-    // Opens the stored note on the window's tab page `box` and refreshes the due list.
+    // Opens the stored note on the window's tab page `box`, makes it the window's current note
+    // and refreshes the due list.
     TfmNote* LoadNoteOnTab(int noteId, TfmMemoboard& memoboard, QWidget* box);
 
     // "Go to note" of the find, trash and reminder lists: opens the memoboard of the note's tab

@@ -272,8 +272,12 @@ void TfmEditor::CreateMenus() {
 
 // --- attaching, showing, placing -------------------------------------------------------------
 
+bool TfmEditor::IsShownFor(const TfmNote* note) const {
+    return note == FNote && isVisible() && !FHiding;
+}
+
 void TfmEditor::ToggleFor(TfmNote* note) {
-    if (note == FNote && isVisible() && !FHiding)
+    if (IsShownFor(note))
         HideEditor();
     else
         ShowFor(note);

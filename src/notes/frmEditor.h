@@ -50,6 +50,8 @@ public:
     void HideEditor();
     // The attached note (the last one, also while hidden).
     TfmNote* Note() const { return FNote; }
+    // Whether the palette shows (and is not sliding out) for the note.
+    bool IsShownFor(const TfmNote* note) const;
     bool PlacedRight() const { return FPlacedRight; }
 
     // Stands beside the note's current screen rectangle.

@@ -290,7 +290,9 @@ void TfmNote::paintEvent(QPaintEvent*) {
 
 void TfmNote::mousePressEvent(QMouseEvent* event) {
     FPressedPart = FChrome.PartAt(event->position().toPoint(), FAlarmShown);
-    QWidget::mousePressEvent(event);
+    // The press belongs to the note: on a memoboard it must not reach the page under the note,
+    // whose press leaves no note current.
+    event->accept();
 }
 
 void TfmNote::mouseReleaseEvent(QMouseEvent* event) {
@@ -390,9 +392,9 @@ void TfmNote::closeEvent(QCloseEvent* event) {
     }
     SaveIfModified();
     FTile.reset();
-    if (IsDesktopNote() && !IsPreview())
+    if (!IsPreview())
         emit UnregisterRequested(FNoteId);
-    else if (FMode == NoteMode::Memoboard)
+    if (FMode == NoteMode::Memoboard)
         emit MemoboardNoteClosed(FNoteId);
     event->accept();
 }

@@ -53,6 +53,7 @@ public:
     bool OnTop() const { return FOnTop; }
     NoteState State() const { return FState; }
     bool InMemoboard() const { return FInMemoboard; }
+    NoteMode Mode() const { return FMode; }
     bool IsPreview() const { return FMode == NoteMode::Preview; }
     bool IsActive() const { return FActive; }
     // Whether the text changed since it was last written (or loaded).
@@ -80,8 +81,8 @@ public:
     void SetInMemoboard(bool inMemoboard) { FInMemoboard = inMemoboard; }
     // Shows the stored text: the RTF when it reads, else the plain text.
     void LoadText(const QByteArray& rtf, const QString& plainText);
-    // Inserts the window's values as a new desktop note row and takes its id (0 when the insert
-    // failed).
+    // Inserts the window's values (its parent among them) as a new note row and takes its id (0
+    // when the insert failed).
     void InsertIntoStore();
     // The window's state as the registry changes it (restored by a flash, or seen as trashed).
     void SetState(NoteState state) { FState = state; }
@@ -168,7 +169,7 @@ signals:
     // A click on the edit icon or the Edit Note entry, and a click on the reminder icon.
     void EditRequested();
     void ReminderRequested();
-    // A desktop note's window closes: the registry forgets it.
+    // The window closes: the registry forgets it.
     void UnregisterRequested(int noteId);
     // The note has moved back to the desktop: its desktop window is to open.
     void ReopenRequested(int noteId);

@@ -5,6 +5,7 @@
 #include "frmNote.h"
 #include "frmNoteMinimize.h"
 #include "untErrorBoundary.h"
+#include "untNewNote.h"
 #include "untNoteLoader.h"
 #include "untNoteShake.h"
 
@@ -18,28 +19,27 @@ QList<TfmNote*> TfmUntil::LoadNotes(int orderCode, QWidget* memoboard, int paren
     const QList<TfmNote*> notes =
         ::LoadNotes(orderCode, memoboard, parentId, container, FShowAllNotes);
     for (TfmNote* note : notes)
-        Adopt(note, memoboard);
+        RegisterNote(note->NoteId(), note);
     return notes;
 }
 
 TfmNote* TfmUntil::OpenListedNote(const NoteRecord& row, QWidget* memoboard, QWidget* container) {
     TfmNote* note = ::OpenListedNote(row, memoboard, container, FShowAllNotes);
-    Adopt(note, memoboard);
+    RegisterNote(note->NoteId(), note);
     return note;
 }
 
 TfmNote* TfmUntil::OpenNote(int noteId, QWidget* memoboard, QWidget* container) {
     TfmNote* note = ::OpenNote(noteId, memoboard, container);
     if (note)
-        Adopt(note, memoboard);
+        RegisterNote(noteId, note);
     return note;
 }
 
-void TfmUntil::Adopt(TfmNote* note, QWidget* memoboard) {
-    if (memoboard)
-        Attach(note);
-    else
-        RegisterNote(note->NoteId(), note);
+TfmNote* TfmUntil::NewNote(const TNewNote& request) {
+    TfmNote* note = MakeNewNote(request);
+    RegisterNote(note->NoteId(), note);
+    return note;
 }
 
 void TfmUntil::ReloadNote(TfmNote& note) {
@@ -47,19 +47,31 @@ void TfmUntil::ReloadNote(TfmNote& note) {
 }
 
 void TfmUntil::RegisterNote(int noteId, TfmNote* note) {
-    FNoteList.append({noteId, note});
+    FNoteList.append({noteId, note, note->Mode()});
     Attach(note);
 }
 
 void TfmUntil::Attach(TfmNote* note) {
-    connect(note, &TfmNote::UnregisterRequested, this, &TfmUntil::UnregisterNote,
+    connect(note, &TfmNote::UnregisterRequested, this, &TfmUntil::ForgetSender,
             Qt::UniqueConnection);
+    // A memoboard note goes with its page or window without closing first.
+    connect(note, &QObject::destroyed, this, &TfmUntil::UnregisterWindow, Qt::UniqueConnection);
     connect(note, &TfmNote::ReopenRequested, this, &TfmUntil::ReopenNote, Qt::UniqueConnection);
     connect(note, &TfmNote::DueListChanged, this, &TfmUntil::RefreshDueList, Qt::UniqueConnection);
     connect(note, &TfmNote::MovedToTab, this, &TfmUntil::NoteMovedToTab, Qt::UniqueConnection);
     connect(note, &TfmNote::ReminderRequested, this, &TfmUntil::NoteReminderRequested,
             Qt::UniqueConnection);
     connect(note, &TfmNote::EditRequested, this, &TfmUntil::EditNote, Qt::UniqueConnection);
+}
+
+void TfmUntil::ForgetSender() {
+    UnregisterWindow(sender());
+}
+
+void TfmUntil::UnregisterWindow(QObject* window) {
+    FNoteList.removeIf([window](const TLNoteinfo& info) {
+        return info.Note.isNull() || static_cast<QObject*>(info.Note.data()) == window;
+    });
 }
 
 void TfmUntil::EditNote() {
@@ -100,6 +112,21 @@ TfmNote* TfmUntil::FindNoteWindow(int noteId) const {
     return nullptr;
 }
 
+TfmNote* TfmUntil::FindDesktopNote(int noteId) const {
+    for (const TLNoteinfo& info : FNoteList)
+        if (info.NoteId == noteId && info.Mode == NoteMode::Desktop)
+            return info.Note;
+    return nullptr;
+}
+
+QList<TfmNote*> TfmUntil::NotesOn(const QWidget* memoboard) const {
+    QList<TfmNote*> notes;
+    for (const TLNoteinfo& info : FNoteList)
+        if (info.Note && info.Mode == NoteMode::Memoboard && info.Note->window() == memoboard)
+            notes.append(info.Note);
+    return notes;
+}
+
 void TfmUntil::UnregisterNote(int noteId) {
     for (qsizetype i = 0; i < FNoteList.size(); ++i) {
         if (FNoteList[i].NoteId == noteId) {
@@ -115,7 +142,7 @@ void TfmUntil::OpenNoteById(int noteId) {
 }
 
 void TfmUntil::FlashNote(int noteId) {
-    TfmNote* note = FindNoteWindow(noteId);
+    TfmNote* note = FindDesktopNote(noteId);
     if (!note || note->State() == NoteState::Trashed)
         return;
     if (note->State() == NoteState::Minimized)
@@ -130,7 +157,7 @@ void TfmUntil::FlashNote(int noteId) {
 void TfmUntil::ShowAllNotes() {
     for (const TLNoteinfo& info : FNoteList) {
         TfmNote* note = info.Note;
-        if (!note)
+        if (!note || info.Mode != NoteMode::Desktop)
             continue;
         if (note->isHidden() && note->State() == NoteState::Shown)
             note->show();
@@ -142,7 +169,7 @@ void TfmUntil::ShowAllNotes() {
 void TfmUntil::HideAllNotes() {
     for (const TLNoteinfo& info : FNoteList) {
         TfmNote* note = info.Note;
-        if (!note)
+        if (!note || info.Mode != NoteMode::Desktop)
             continue;
         if (note->isVisible() && note->State() == NoteState::Shown)
             note->hide();
@@ -164,4 +191,14 @@ void TfmUntil::SaveAllModifiedNotes() {
     for (const TLNoteinfo& info : FNoteList)
         if (info.Note)
             info.Note->SaveIfModified();
+}
+
+void TfmUntil::CurrentNoteChanged(TfmNote* previous, TfmNote* current) {
+    if (FEditor && previous && FEditor->IsShownFor(previous)) {
+        if (current)
+            FEditor->ShowFor(current);
+        else
+            FEditor->HideEditor();
+    }
+    emit CurrentNoteSwitched(previous, current);
 }

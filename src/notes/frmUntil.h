@@ -11,17 +11,22 @@ class QWidget;
 class TfmEditor;
 class TfmNote;
 struct NoteRecord;
+struct TNewNote;
+enum class NoteMode;
 
-// One open desktop note window. The record never owns the window.
+// One open note window, on the desktop or on a memoboard tab. The record never owns the
+// window.
 struct TLNoteinfo {
     int NoteId;
     QPointer<TfmNote> Note;
+    NoteMode Mode;
 };
 
-// The registry of open desktop note windows: any window can find, raise, show, hide or forget a
-// note's window through it without asking the database. It alone opens note windows from the
-// store (the loaders) and answers what a note window asks for by its signals: to be forgotten,
-// to open again on the desktop, a fresh due list, the set-reminder dialog.
+// The registry of open note windows, desktop and memoboard notes alike: any window can find,
+// raise, show, hide or forget a note's window through it without asking the database, and the
+// end of the program saves every one of them. It alone opens note windows from the store (the
+// loaders) and makes new ones, and answers what a note window asks for by its signals: to be
+// forgotten, to open again on the desktop, a fresh due list, the set-reminder dialog.
 class TfmUntil : public QObject {
     Q_OBJECT
 public:
@@ -31,36 +36,41 @@ public:
     bool ShowAllNotesChoice() const { return FShowAllNotes; }
     void SetShowAllNotesChoice(bool showAll) { FShowAllNotes = showAll; }
 
-    // Opens the windows of a parent's notes (LoadNotes in untNoteLoader.h); the desktop ones
-    // are registered. Answers the windows opened.
+    // Opens the windows of a parent's notes (LoadNotes in untNoteLoader.h) and registers them.
+    // Answers the windows opened.
     QList<TfmNote*> LoadNotes(int orderCode, QWidget* memoboard, int parentId, QWidget* container);
-    // Opens the window of one listed row (OpenListedNote in untNoteLoader.h) and takes it in as
-    // LoadNotes takes each.
+    // Opens the window of one listed row (OpenListedNote in untNoteLoader.h) and registers it.
     TfmNote* OpenListedNote(const NoteRecord& row, QWidget* memoboard, QWidget* container);
-    // Opens one note's window (OpenNote in untNoteLoader.h), registered when it is a desktop
-    // note; none when there is no such row.
+    // Opens one note's window (OpenNote in untNoteLoader.h) and registers it; none when there
+    // is no such row.
     TfmNote* OpenNote(int noteId, QWidget* memoboard, QWidget* container);
+    // Makes a new note (MakeNewNote in untNewNote.h: a failed insert throws DatabaseError and
+    // leaves no window) and registers it.
+    TfmNote* NewNote(const TNewNote& request);
     // Reads a note's stored values again into its window.
     void ReloadNote(TfmNote& note);
 
-    // Records the window under the id and answers its requests.
+    // Records the window under the id, with its mode, and answers its requests.
     void RegisterNote(int noteId, TfmNote* note);
-    // Answers the requests of a window this registry does not record (a new memoboard note).
-    void Attach(TfmNote* note);
-    // The window of the first record with that id, or none.
+    // The window of the first record with that id, desktop or memoboard note; or none.
     TfmNote* FindNoteWindow(int noteId) const;
     // Forgets the first record with that id, if any.
     void UnregisterNote(int noteId);
+    // Forgets the window's record, and those of windows already gone (a memoboard note goes
+    // with its page or memoboard window without closing first).
+    void UnregisterWindow(QObject* window);
     const QList<TLNoteinfo>& NoteList() const { return FNoteList; }
+    // The open notes lying on a memoboard window, in the order they were registered.
+    QList<TfmNote*> NotesOn(const QWidget* memoboard) const;
 
     // Opens the note as a desktop note (from the trash, or back from a memoboard).
     void OpenNoteById(int noteId);
     // Brings a desktop note to the user's attention: shows it (restoring it from its tile when
     // minimised), raises it and shakes it for about a second. The shake runs on a timer, so the
-    // windows keep painting.
+    // windows keep painting. Nothing for a note that is not open on the desktop.
     void FlashNote(int noteId);
     // Shows every hidden desktop note in use and every minimised note's tile; HideAllNotes
-    // hides them. Neither changes a note's state or the database.
+    // hides them. Neither changes a note's state or the database, nor touches memoboard notes.
     void ShowAllNotes();
     void HideAllNotes();
 
@@ -70,13 +80,19 @@ public:
     void ReloadDueList();
     void SetDueListReload(std::function<void()> reload);
 
-    // Writes the text of every open note that changed (log-out, SIGTERM).
+    // Writes the text and place of every open note, desktop or memoboard, that has a write
+    // owed (Exit, log-out, SIGTERM, SIGHUP, loss of the display).
     void SaveAllModifiedNotes();
 
     // The one editor palette: every note's edit button and Edit Note show or hide it for that
     // note; its reminder changes rebuild the due list. None: the edit button does nothing.
     void SetEditor(TfmEditor* editor);
     TfmEditor* Editor() const;
+
+    // A memoboard's current note went from `previous` to `current` (none: the board has no
+    // current note now). The palette shown for the previous note moves to the current one, or
+    // hides; CurrentNoteSwitched tells the set-reminder panel.
+    void CurrentNoteChanged(TfmNote* previous, TfmNote* current);
 
 signals:
     // The shake of FlashNote is over and the window is back at its place.
@@ -85,11 +101,17 @@ signals:
     void ReminderRequested(TfmNote* note);
     // A note went to a memoboard tab: a window of that memoboard, if one is open, shows it.
     void NoteMovedToTab(int noteId, int tabId);
+    // See CurrentNoteChanged.
+    void CurrentNoteSwitched(TfmNote* previous, TfmNote* current);
 
 private:
     TfmUntil() = default;
-    // A window a loader opened: registered when it is a desktop note, answered in any case.
-    void Adopt(TfmNote* note, QWidget* memoboard);
+    // Answers the window's requests.
+    void Attach(TfmNote* note);
+    // The window that sent UnregisterRequested.
+    void ForgetSender();
+    // The window of the note when it is open on the desktop; none otherwise.
+    TfmNote* FindDesktopNote(int noteId) const;
     void ReopenNote(int noteId);
     void RefreshDueList();
     // The edit button of the note that sent EditRequested.

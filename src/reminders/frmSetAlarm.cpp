@@ -511,6 +511,11 @@ void TfmSetAlarm::NoteActivated(QWidget* now) {
         Discard();
 }
 
+void TfmSetAlarm::CurrentNoteChanged(const TfmNote* previous, const TfmNote* current) {
+    if (previous && FNote == previous && current != previous && isVisible())
+        Discard();
+}
+
 void TfmSetAlarm::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Return:

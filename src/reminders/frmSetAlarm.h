@@ -22,7 +22,8 @@ class TSkinImage;
 // reminder of one note. It stands beside its note (right of it when the screen has room, else
 // left), slides in and out, is not modal, and writes the reminder when OK or its close button
 // closes it; every other way of hiding it (the note's reminder icon again, the note hidden,
-// minimised, trashed or moved, another note activated) discards the edits.
+// minimised, trashed or moved, another note activated or made its memoboard's current note)
+// discards the edits.
 //
 // What is stored is the date picker's value: its date, with the time of day the time picker
 // last gave it. A repeat count or snooze amount that is not a whole number above 0 is refused
@@ -45,6 +46,9 @@ public:
     void OpenFor(TfmNote* note);
     // Hides without writing anything.
     void Discard();
+    // A memoboard's current note went from `previous` to `current`: a panel shown for the
+    // previous note hides without writing, as when another desktop note is activated.
+    void CurrentNoteChanged(const TfmNote* previous, const TfmNote* current);
     // OK and the close button: writes the reminder when something changed, then hides. Stays
     // open, writing nothing, when a number field is refused.
     void CloseAndSave();

@@ -11,9 +11,6 @@
 #include "frmNote.h"
 #include "frmTrashList.h"
 #include "frmUntil.h"
-#include "untClock.h"
-#include "untDatabaseError.h"
-#include "untDateTime.h"
 #include "untErrorBoundary.h"
 #include "untMainHotKeys.h"
 #include "untMainMenuStyle.h"
@@ -285,45 +282,10 @@ int TfmMainForm::DefaultNoteKind() const {
 }
 
 void TfmMainForm::NewNote(int kind) {
-    auto* note = new TfmNote(NoteMode::Desktop);
-    note->move(FCascade.Next(note->size(), ScreenGeometry().size()));
-
-    switch (kind) {
-    case DefaultKind:
-        note->show();
-        break;
-    case DateTimeKind:
-        note->show();
-        note->AppendTextLine(DateTimeText::ForDisplay(Clock::Now()));
-        break;
-    case OnTopKind:
-        note->SetOnTopStyle(true);
-        note->show();
-        break;
-    case RandomColorKind:
-        note->SetColor(MemoboardDB::RandomColorTable[std::size_t(
-            RandomSource::Next(int(MemoboardDB::RandomColorTable.size())))]);
-        note->show();
-        break;
-    default:
-        break; // an unknown kind stays hidden
-    }
-    if (note->isVisible()) {
-        note->raise();
-        note->activateWindow();
-    }
-
-    note->InsertIntoStore();
-    if (note->NoteId() == 0) {
-        // Without its row nothing typed into the note could be kept: it must not look as if
-        // it existed.
-        note->hide();
-        note->deleteLater();
-        throw DatabaseError("The new note could not be saved, so it was not made.");
-    }
-    const auto [family, pointSize] = NewNoteFont();
-    note->SetTypingFont(family, pointSize);
-    TfmUntil::Instance().RegisterNote(note->NoteId(), note);
+    TfmUntil::Instance().NewNote(
+        {.Kind = kind,
+         .Mode = NoteMode::Desktop,
+         .Place = FCascade.Next(DefaultNoteSize, ScreenGeometry().size())});
 }
 
 void TfmMainForm::GuardedNewNote(int kind) {

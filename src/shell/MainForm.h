@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "untNewNote.h"
 #include "untNoteCascade.h"
 
 #include <QPointer>
@@ -33,13 +34,12 @@ public:
     static constexpr int FormHeight = 61;
 
     // Note kinds of NewNote.
-    enum NoteKind { DefaultKind = 0, DateTimeKind = 1, OnTopKind = 2, RandomColorKind = 3 };
+    using enum NewNoteKind;
 
     TfmMainForm(TfmMessage& message, TfmAbout& about);
     ~TfmMainForm() override;
 
-    // Creates a desktop note of the kind at the next cascade place, inserts its row and
-    // registers its window.
+    // Creates a desktop note of the kind at the next cascade place (TfmUntil::NewNote).
     void NewNote(int kind);
     // Run once by start-up: the tray icon, every desktop note, the reminders.
     void LoadAtStart();

@@ -115,10 +115,11 @@ void TVelmarProgram::ShowWelcome() {
 
 TVelmarProgram::~TVelmarProgram() {
     SetErrorBox(nullptr);
-    // Note windows have no owner widget; they go before the windows they may refer to.
+    // Desktop note windows have no owner widget; they go before the windows they may refer to.
     QList<QPointer<TfmNote>> notes;
     for (const TLNoteinfo& info : TfmUntil::Instance().NoteList())
-        notes.append(info.Note);
+        if (info.Mode == NoteMode::Desktop)
+            notes.append(info.Note);
     for (const QPointer<TfmNote>& note : notes)
         delete note.data();
 }

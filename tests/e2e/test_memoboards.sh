@@ -5,7 +5,9 @@
 # second tab is added and renamed in place; the board is exported through its Tools menu to a
 # file velmar-cli reads back, deleted, imported from the main menu and opens again with both
 # tabs and the note; a desktop note moved to the tab leaves the desktop. Screenshots show the
-# board tiled and centred.
+# board tiled and centred. The palette opened on board note A moves beside note B when B is
+# pressed. Text typed into a board note survives SIGTERM 0.3 s after the last key, Exit from the
+# menu, and SIGKILL 3 s after the last key.
 source "$(dirname "${BASH_SOURCE[0]}")/fixture.sh"
 e2e_start_desktop
 
@@ -23,6 +25,45 @@ board_button() {
     local left top
     read -r _ left top _ _ < <(board_window)
     e2e_click_at $((left + 12 + ($1 - 1) * 42 + 18)) $((top + 35 + 18))
+}
+
+# board_page_at X Y: clicks a point of the active tab's page (page coordinates).
+board_page_at() {
+    local left top
+    read -r _ left top _ _ < <(board_window)
+    e2e_click_at $((left + 9 + $1)) $((top + 107 + $2))
+}
+
+# new_board_note CAPTION TEXT: a new memoboard from the main menu, a new note on its tab, the text
+# typed into it.
+new_board_note() {
+    e2e_open_tray_menu
+    xdotool key Down Down Down Down Right Return
+    e2e_wait_for 10 e2e_has_window 399x147 || e2e_fail "New Memoboard... showed no dialog"
+    xdotool type --delay 20 "$1"
+    xdotool key Return
+    e2e_wait_for 10 e2e_has_window $BOARD || e2e_fail "the memoboard $1 did not open"
+    sleep 0.5
+    board_button 1
+    e2e_wait_for 10 e2e_db_is "select count(*) from Note where ParentId=$(board_tab "$1")" 1 ||
+        e2e_fail "no note on $1: $(e2e_db "select Id, ParentId from Note")"
+    xdotool type --delay 20 "$2"
+}
+# board_tab CAPTION: the id of the first tab of the memoboard.
+board_tab() {
+    e2e_db "select min(Id) from Memoboard where ParentId=(select Id from Memoboard where Caption='$1' and ParentId=0)"
+}
+# board_note_is CAPTION TEXT: whether the note on the memoboard's tab holds the text.
+board_note_is() { e2e_db_is "select Content from Note where ParentId=$(board_tab "$1")" "$2"; }
+
+# Exit from the tray menu (Tools, then its last entry), confirmed.
+choose_exit() {
+    local bx by
+    e2e_open_tray_menu
+    xdotool key Down Down Down Down Down Right Down Down Down Down Down Down Down Return
+    e2e_wait_for 10 e2e_has_window 403x150 || e2e_fail "Exit showed no confirmation box"
+    read -r _ bx by _ _ < <(e2e_app_windows 403x150)
+    e2e_click_at $((bx + 245)) $((by + 124))
 }
 
 # Waits for the file dialog and answers it with a path.
@@ -143,3 +184,47 @@ sleep 0.5
 e2e_screenshot moved_note
 
 e2e_end_app
+
+# The palette follows the board's current note. Note A lies at 6,6 of the page, note B at 56,18
+# over it; A's pencil (16,18 into it) stays uncovered.
+start_program
+new_board_note Palette "note B"
+board_button 1
+e2e_wait_for 10 e2e_db_is "select count(*) from Note where ParentId=$(board_tab Palette)" 2 ||
+    e2e_fail "no second note: $(e2e_db "select Id, ParentId from Note")"
+board_page_at $((6 + 16)) $((6 + 18)) # A's pencil: A is current and shows the palette
+e2e_wait_for 10 e2e_has_window 239x170 || e2e_fail "the pencil of board note A showed no palette"
+sleep 0.5
+read -r _ ax ay _ _ < <(e2e_app_windows 239x170)
+board_page_at 200 80 # B, right of A
+palette_beside_b() { e2e_window_at "$((ax + 50)) $((ay + 12)) 239 170" >/dev/null; }
+e2e_wait_for 10 palette_beside_b ||
+    e2e_fail "the palette did not move from A ($ax,$ay) beside B: $(e2e_app_windows 239x170)"
+e2e_screenshot palette_on_b
+board_page_at 400 380 # the page: no note is current and the palette hides
+palette_hidden() { ! e2e_has_window 239x170; }
+e2e_wait_for 10 palette_hidden || e2e_fail "the palette stayed with no current note"
+
+# The last words of a board note: SIGTERM 0.3 s after the last key...
+new_board_note Term "said before SIGTERM"
+sleep 0.3
+e2e_end_app
+board_note_is Term "said before SIGTERM" ||
+    e2e_fail "SIGTERM lost the board note's text: $(e2e_db "select Id, Content from Note")"
+
+# ...Exit from the menu...
+start_program
+new_board_note Leave "said before Exit"
+choose_exit
+e2e_expect_app_end Exit
+board_note_is Leave "said before Exit" ||
+    e2e_fail "Exit lost the board note's text: $(e2e_db "select Id, Content from Note")"
+
+# ...and SIGKILL 3 s after the last key (the autosave while typing).
+start_program
+new_board_note Kill "said 3 s before SIGKILL"
+sleep 3
+kill -KILL "$E2E_APP_PID"
+wait "$E2E_APP_PID" 2>/dev/null || true
+board_note_is Kill "said 3 s before SIGKILL" ||
+    e2e_fail "SIGKILL lost the board note's text: $(e2e_db "select Id, Content from Note")"

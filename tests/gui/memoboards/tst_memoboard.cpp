@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmMemoboard.h"
 
+#include "EKButton.h"
 #include "MemoboardTestSupport.h"
 #include "PrintTestSupport.h"
+#include "frmEditor.h"
 #include "frmMemoboardSettings.h"
 #include "frmNote.h"
+#include "untEditorImage.h"
+#include "untErrorBoundary.h"
 #include "untFileChooser.h"
 #include "untMemoboardBackground.h"
 #include "untNoteColors.h"
@@ -65,6 +69,9 @@ private slots:
     void noteOnTabBecomesCurrentOnPressAndOthersGoLight();
     void closingANoteForgetsIt();
     void printWritesTheCurrentNoteThroughTheNotePrintPath();
+    void newNoteWhoseInsertFailsIsNotShownAndTheUserIsTold();
+    void paletteFollowsTheBoardsCurrentNote();
+    void closingTheBoardForgetsItsNotesAfterTheirLastSave();
 
 private:
     std::unique_ptr<MemoboardFixture> FFixture;
@@ -447,7 +454,80 @@ void TestMemoboard::closingANoteForgetsIt() {
     note->menuTrashNoteClick();
     QCOMPARE(window->FindNoteWindow(id), nullptr);
     QCOMPARE(window->CurrentNote(), nullptr);
-    QCOMPARE(window->NoteList().size(), 0);
+    QCOMPARE(window->Notes().size(), 0);
+}
+
+void TestMemoboard::newNoteWhoseInsertFailsIsNotShownAndTheUserIsTold() {
+    const TNewMemoboard board = MemoboardDB::AddMemoboard(QStringLiteral("Ideas"));
+    TfmMemoboard* window = OpenBoard(board.MemoboardId, board.TabId);
+    SetErrorBox(&FFixture->Message());
+    TfmMessage::SetNextAnswerForTest(TfmMessage::ResultOK);
+    TfmData::Instance().FailNextStatements(1); // the insert
+    emit window->findChild<TEKButton*>(QStringLiteral("ekbtnNewNote"))->OnClick();
+    SetErrorBox(nullptr);
+
+    QCOMPARE(FFixture->Message().Message(),
+             QStringLiteral("The new note could not be saved, so it was not made."));
+    QVERIFY(window->Notes().isEmpty());
+    QCOMPARE(window->CurrentNote(), nullptr);
+    QVERIFY(TfmUntil::Instance().NoteList().isEmpty());
+    ProcessDeletions();
+    QVERIFY(window->CurrentPage()->Box()->findChildren<TfmNote*>().isEmpty());
+    QCOMPARE(CountRows(QStringLiteral("Note")), 0);
+    // The next note takes the place this one did not.
+    QCOMPARE(window->NewNoteOnTab(0)->pos(), QPoint(6, 6));
+}
+
+void TestMemoboard::paletteFollowsTheBoardsCurrentNote() {
+    const TNewMemoboard board = MemoboardDB::AddMemoboard(QStringLiteral("Ideas"));
+    TestNoteRow row;
+    row.parentId = board.TabId;
+    row.position = QStringLiteral("300,40");
+    const int first = InsertTestNote(row);
+    row.position = QStringLiteral("60,220");
+    const int second = InsertTestNote(row);
+    TfmEditor editor;
+    TfmUntil::Instance().SetEditor(&editor);
+    TfmMemoboard* window = OpenBoard(board.MemoboardId, board.TabId);
+    TfmNote* one = window->FindNoteWindow(first);
+    TfmNote* two = window->FindNoteWindow(second);
+    QTest::mouseClick(one, Qt::LeftButton, {}, one->ChromeRect(QStringLiteral("imgEdit")).center());
+    QCOMPARE(window->CurrentNote(), one);
+    QVERIFY(editor.IsShownFor(one));
+
+    QTest::mousePress(two->retShow()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(window->CurrentNote(), two);
+    QVERIFY(editor.IsShownFor(two));
+    const QPoint twoOnScreen = two->mapToGlobal(QPoint(0, 0));
+    QCOMPARE(editor.pos().y(), twoOnScreen.y());
+    QVERIFY(editor.x() + editor.width() <= twoOnScreen.x() ||
+            editor.x() >= twoOnScreen.x() + two->width());
+    // What the palette does now lands on the current note.
+    one->retShow()->selectAll();
+    two->retShow()->selectAll();
+    auto* bold = editor.findChild<TEditorImage*>(QStringLiteral("Font_BImg"));
+    QVERIFY(bold);
+    QTest::mouseClick(bold, Qt::LeftButton);
+    QVERIFY(two->retShow()->textCursor().charFormat().fontWeight() >= QFont::Bold);
+    QVERIFY(one->retShow()->textCursor().charFormat().fontWeight() < QFont::Bold);
+    // A press on the page leaves no note current: the palette hides.
+    window->EdtSubmitMouseDown();
+    QTRY_VERIFY(editor.isHidden());
+    TfmUntil::Instance().SetEditor(nullptr);
+}
+
+void TestMemoboard::closingTheBoardForgetsItsNotesAfterTheirLastSave() {
+    const TNewMemoboard board = MemoboardDB::AddMemoboard(QStringLiteral("Ideas"));
+    TfmMemoboard* window = OpenBoard(board.MemoboardId, board.TabId);
+    TfmNote* note = window->NewNoteOnTab(0);
+    const int id = note->NoteId();
+    note->retShow()->setPlainText(QStringLiteral("last words"));
+    QCOMPARE(TfmUntil::Instance().FindNoteWindow(id), note);
+    window->close();
+    QCOMPARE(TfmUntil::Instance().FindNoteWindow(id), nullptr);
+    QCOMPARE(NoteColumn(id, QStringLiteral("Content")), QStringLiteral("last words"));
+    ProcessDeletions();
+    QVERIFY(TfmUntil::Instance().NoteList().isEmpty());
 }
 
 void TestMemoboard::printWritesTheCurrentNoteThroughTheNotePrintPath() {

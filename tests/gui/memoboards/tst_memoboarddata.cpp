@@ -6,6 +6,7 @@
 #include "frmNote.h"
 #include "untFileChooser.h"
 #include "untMemoboardExchange.h"
+#include "untNoteColors.h"
 
 #include <QApplication>
 #include <QFile>
@@ -47,6 +48,7 @@ private slots:
     void showNoteOnMemoboardShakesTheNoteOnItsTab();
     void showNoteOnMemoboardForATrashedNoteShakesNothing();
     void desktopNoteMovedToATabShowsOnTheOpenBoard();
+    void noteArrivingOnTheBoardIsCurrentInFullColourAndInFront();
 
 private:
     std::unique_ptr<MemoboardFixture> FFixture;
@@ -96,7 +98,7 @@ void TestMemoboardData::importOpensTheNewMemoboardAtOnce() {
     QCOMPARE(window->Caption(), QStringLiteral("Plans"));
     QCOMPARE(window->TabEx()->TabCount(), 2);
     QCOMPARE(window->TabEx()->ActiveTab()->text(), QStringLiteral("Second"));
-    QCOMPARE(window->NoteList().size(), 1);
+    QCOMPARE(window->Notes().size(), 1);
     QVERIFY(QApplication::overrideCursor() == nullptr);
 }
 
@@ -175,10 +177,12 @@ void TestMemoboardData::desktopNoteMovedToATabShowsOnTheOpenBoard() {
     const int id = desktop->NoteId();
     desktop->MoveToClick(second);
     ProcessDeletions();
-    QCOMPARE(TfmUntil::Instance().FindNoteWindow(id), nullptr);
     QCOMPARE(window->CurrentTabId(), second);
     TfmNote* shown = window->FindNoteWindow(id);
     QVERIFY(shown);
+    // The registry knows the note's one window: the board's.
+    QCOMPARE(TfmUntil::Instance().FindNoteWindow(id), shown);
+    QCOMPARE(TfmUntil::Instance().NoteList().size(), 1);
     QCOMPARE(shown->parentWidget(), window->PageOfTab(second)->Box());
     QVERIFY(shown->isVisible());
     QCOMPARE(NoteColumn(id, QStringLiteral("ParentId")).toInt(), second);
@@ -188,7 +192,36 @@ void TestMemoboardData::desktopNoteMovedToATabShowsOnTheOpenBoard() {
     ProcessDeletions();
     QCOMPARE(window->CurrentTabId(), board.TabId);
     QCOMPARE(window->FindNoteWindow(id)->parentWidget(), window->PageOfTab(board.TabId)->Box());
-    QCOMPARE(window->NoteList().size(), 1);
+    QCOMPARE(window->Notes().size(), 1);
+}
+
+void TestMemoboardData::noteArrivingOnTheBoardIsCurrentInFullColourAndInFront() {
+    const TNewMemoboard board = MemoboardDB::AddMemoboard(QStringLiteral("Ideas"));
+    TestNoteRow onTab;
+    onTab.parentId = board.TabId;
+    onTab.position = QStringLiteral("12,12");
+    const int resident = InsertTestNote(onTab);
+    TfmMemoboard* window = OpenBoard(board.MemoboardId, board.TabId);
+    TfmNote* other = window->FindNoteWindow(resident);
+    window->SetCurrentNote(other);
+    TestNoteRow row;
+    row.color = 255;
+    TfmNote* desktop = TfmUntil::Instance().OpenNote(InsertTestNote(row), nullptr, nullptr);
+    const int id = desktop->NoteId();
+    desktop->MoveToClick(board.TabId);
+    ProcessDeletions();
+
+    TfmNote* arrived = window->FindNoteWindow(id);
+    QVERIFY(arrived);
+    QCOMPARE(window->CurrentNote(), arrived);
+    QCOMPARE(arrived->palette().color(QPalette::Window), ColorFromValue(255));
+    QVERIFY(other->palette().color(QPalette::Window) != ColorFromValue(other->NoteColor()));
+    // In front of the note it lies on (both at 12,12).
+    QCOMPARE(arrived->pos(), other->pos());
+    QWidget* top = window->PageOfTab(board.TabId)->Box()->childAt(QPoint(20, 20));
+    while (top && !qobject_cast<TfmNote*>(top))
+        top = top->parentWidget();
+    QCOMPARE(top, arrived);
 }
 
 QTEST_MAIN(TestMemoboardData)

@@ -59,12 +59,12 @@ void TestTabNoteLoader::init() {
 }
 
 void TestTabNoteLoader::theRestArriveFromTheEventLoopStackedInTheStoredOrder() {
-    QCOMPARE(FWindow->NoteList().size(), TTabNoteLoader::OpenedAtOnce);
+    QCOMPARE(FWindow->Notes().size(), TTabNoteLoader::OpenedAtOnce);
     QVERIFY(FWindow->IsLoadingNotes());
     QVERIFY(Busy());
 
     QTRY_VERIFY(!FWindow->IsLoadingNotes());
-    QCOMPARE(FWindow->NoteList().size(), Notes);
+    QCOMPARE(FWindow->Notes().size(), Notes);
     QList<int> backToFront = FOrder;
     std::reverse(backToFront.begin(), backToFront.end());
     QCOMPARE(StackedIds(), backToFront);
@@ -81,7 +81,7 @@ void TestTabNoteLoader::aNoteAskedForOpensAheadAndStaysInFront() {
     QCOMPARE(FWindow->FindNoteWindow(front), note);
 
     QTRY_VERIFY(!FWindow->IsLoadingNotes());
-    QCOMPARE(FWindow->NoteList().size(), Notes);
+    QCOMPARE(FWindow->Notes().size(), Notes);
     QCOMPARE(StackedIds().last(), front);
     QCOMPARE(StackedIds().count(front), 1);
 }
@@ -90,10 +90,10 @@ void TestTabNoteLoader::cascadeWaitsForEveryNote() {
     FWindow->Cascade(TfmMemoboard::CreationNewest);
     QVERIFY(!FWindow->IsLoadingNotes());
     QVERIFY(!Busy());
-    QCOMPARE(FWindow->NoteList().size(), Notes);
+    QCOMPARE(FWindow->Notes().size(), Notes);
     // Every note was placed: none is left where it was stored.
-    for (const TLNoteinfo& info : FWindow->NoteList())
-        QVERIFY(info.Note->pos() != QPoint(100, 80));
+    for (const TfmNote* note : FWindow->Notes())
+        QVERIFY(note->pos() != QPoint(100, 80));
 }
 
 void TestTabNoteLoader::closingWhileLoadingOpensNoMore() {

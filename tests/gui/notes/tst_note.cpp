@@ -73,6 +73,7 @@ private slots:
     void failedContentWriteIsRetriedAtTheNextDeactivation();
     void reactivationBeforeTheTimerKeepsTheFullColourAndWritesNothing();
     void typingSavesAfterAPauseWhileTheNoteStaysActive();
+    void failedAutosaveIsTriedAgainUntilItIsWritten_data();
     void failedAutosaveIsTriedAgainUntilItIsWritten();
     void failedPlaceWriteIsTriedAgainUntilItIsWritten();
     void minimisingAChangedNoteSavesItsText();
@@ -359,10 +360,25 @@ void TestNote::typingSavesAfterAPauseWhileTheNoteStaysActive() {
     QCOMPARE(log.Writes(QStringLiteral("ModifyTime")).size(), 1);
 }
 
+void TestNote::failedAutosaveIsTriedAgainUntilItIsWritten_data() {
+    QTest::addColumn<bool>("onATab");
+    QTest::newRow("desktop note") << false;
+    QTest::newRow("memoboard note") << true;
+}
+
 void TestNote::failedAutosaveIsTriedAgainUntilItIsWritten() {
-    TfmNote* note = Open();
+    QFETCH(bool, onATab);
+    QWidget memoboard;
+    QWidget page(&memoboard);
+    page.resize(600, 400);
+    TestNoteRow row;
+    row.parentId = onATab ? 7 : 0;
+    TfmNote* note = TfmUntil::Instance().OpenNote(
+        InsertTestNote(row), onATab ? &memoboard : nullptr, onATab ? &page : nullptr);
+    note->SetModified(false);
     NoteWriteLog log;
-    QVERIFY(Activate(*note));
+    QVERIFY(Activate(*note->window()));
+    note->retShow()->setFocus();
     QTest::keyClicks(note->retShow(), QStringLiteral("kept "));
     TfmData::Instance().FailNextStatements(2); // the first autosave and its first retry
     QTRY_VERIFY_WITH_TIMEOUT(!note->IsModified(), 20000);

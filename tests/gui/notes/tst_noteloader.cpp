@@ -173,8 +173,12 @@ void TestNoteLoader::notesOfATabOpenAsChildrenOfItsPage() {
     NoteWriteLog log;
     TfmUntil::Instance().LoadNotes(2, &memoboard, 7, &page);
 
-    QVERIFY(TfmUntil::Instance().NoteList().isEmpty());
     auto* note = page.findChild<TfmNote*>();
+    // Registered with the desktop notes, as a memoboard note.
+    QCOMPARE(TfmUntil::Instance().NoteList().size(), 1);
+    QCOMPARE(TfmUntil::Instance().NoteList().at(0).Mode, NoteMode::Memoboard);
+    QCOMPARE(TfmUntil::Instance().FindNoteWindow(id), note);
+    QCOMPARE(TfmUntil::Instance().NotesOn(&memoboard), QList<TfmNote*>{note});
     QVERIFY(note);
     QCOMPARE(note->NoteId(), id);
     QVERIFY(!note->isWindow());
@@ -192,6 +196,10 @@ void TestNoteLoader::notesOfATabOpenAsChildrenOfItsPage() {
     QCOMPARE(opened->parentWidget(), &page);
     QCOMPARE(opened->pos(), QPoint(12, 12));
     QCOMPARE(log.Writes(QStringLiteral("Position")), QStringList{QStringLiteral("12,12")});
+    QCOMPARE(TfmUntil::Instance().NotesOn(&memoboard).size(), 2);
+    // Gone with their page, the notes leave the registry.
+    delete note;
+    delete opened;
     QVERIFY(TfmUntil::Instance().NoteList().isEmpty());
 }
 

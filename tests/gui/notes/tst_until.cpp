@@ -6,7 +6,9 @@
 #include "frmNote.h"
 #include "frmNoteMinimize.h"
 #include "untClock.h"
+#include "untDatabaseError.h"
 #include "untDateTime.h"
+#include "untNewNote.h"
 #include "untNoteLoader.h"
 
 #include <QSignalSpy>
@@ -53,6 +55,11 @@ private slots:
     void dueListRefreshesGoToTheReminders();
     void reminderIconClickIsPassedOnWithItsNote();
     void saveAllModifiedNotesWritesOnlyChangedNotes();
+    void saveAllModifiedNotesReachesMemoboardNotes();
+    void newNoteIsStoredAndRegistered_data();
+    void newNoteIsStoredAndRegistered();
+    void newNoteWhoseInsertFailsLeavesNoWindow_data();
+    void newNoteWhoseInsertFailsLeavesNoWindow();
 
 private:
     static TfmNote* Open(const TestNoteRow& row = {}) {
@@ -200,6 +207,98 @@ void TestUntil::saveAllModifiedNotesWritesOnlyChangedNotes() {
     QCOMPARE(log.Writes(QStringLiteral("Content")), QStringList{QStringLiteral("changed")});
     QCOMPARE(log.Writes(QStringLiteral("ModifyTime")).size(), 1);
     QVERIFY(!changed->IsModified());
+}
+
+void TestUntil::saveAllModifiedNotesReachesMemoboardNotes() {
+    TestNoteRow onTab;
+    onTab.parentId = 7;
+    QWidget memoboard;
+    QWidget page(&memoboard);
+    TfmNote* typed = TfmUntil::Instance().OpenNote(InsertTestNote(onTab), &memoboard, &page);
+    TfmNote* retried = TfmUntil::Instance().OpenNote(InsertTestNote(onTab), &memoboard, &page);
+    TfmNote* desktop = Open();
+    NoteWriteLog log;
+    typed->retShow()->setPlainText(QStringLiteral("typed on the board"));
+    retried->retShow()->setPlainText(QStringLiteral("waiting for its retry"));
+    TfmData::Instance().FailNextStatements(1);
+    retried->SaveIfModified(); // failed: the write is owed to the 5 s retry
+    QVERIFY(retried->IsModified());
+    desktop->retShow()->setPlainText(QStringLiteral("on the desktop"));
+
+    TfmUntil::Instance().SaveAllModifiedNotes();
+    QCOMPARE(NoteColumn(typed->NoteId(), QStringLiteral("Content")),
+             QStringLiteral("typed on the board"));
+    QCOMPARE(NoteColumn(retried->NoteId(), QStringLiteral("Content")),
+             QStringLiteral("waiting for its retry"));
+    QCOMPARE(NoteColumn(desktop->NoteId(), QStringLiteral("Content")),
+             QStringLiteral("on the desktop"));
+    QCOMPARE(log.Writes(QStringLiteral("Content")).size(), 3);
+    for (const TfmNote* note : {typed, retried, desktop})
+        QVERIFY(!note->IsModified());
+}
+
+void TestUntil::newNoteIsStoredAndRegistered_data() {
+    QTest::addColumn<bool>("onATab");
+    QTest::newRow("desktop note") << false;
+    QTest::newRow("memoboard note") << true;
+}
+
+void TestUntil::newNoteIsStoredAndRegistered() {
+    QFETCH(bool, onATab);
+    CreateSchema();
+    QWidget memoboard;
+    QWidget page(&memoboard);
+    page.resize(600, 400);
+    TNewNote request{.Kind = DateTimeKind,
+                     .Mode = onATab ? NoteMode::Memoboard : NoteMode::Desktop,
+                     .Place = QPoint(40, 30)};
+    if (onATab) {
+        request.Container = &page;
+        request.ParentId = 7;
+    }
+    TfmNote* note = TfmUntil::Instance().NewNote(request);
+    QVERIFY(note->NoteId() != 0);
+    QCOMPARE(TfmUntil::Instance().FindNoteWindow(note->NoteId()), note);
+    QCOMPARE(TfmUntil::Instance().NoteList().at(0).Mode, request.Mode);
+    QCOMPARE(note->isWindow(), !onATab);
+    QCOMPARE(note->pos(), QPoint(40, 30));
+    QCOMPARE(NoteColumn(note->NoteId(), QStringLiteral("ParentId")).toInt(), request.ParentId);
+    QCOMPARE(NoteColumn(note->NoteId(), QStringLiteral("Content")), note->PlainText());
+    QVERIFY(!note->PlainText().isEmpty());
+    QVERIFY(!note->IsModified()); // the row holds the date
+}
+
+void TestUntil::newNoteWhoseInsertFailsLeavesNoWindow_data() {
+    newNoteIsStoredAndRegistered_data();
+}
+
+void TestUntil::newNoteWhoseInsertFailsLeavesNoWindow() {
+    QFETCH(bool, onATab);
+    CreateSchema();
+    QWidget memoboard;
+    QWidget page(&memoboard);
+    memoboard.show();
+    TNewNote request{.Mode = onATab ? NoteMode::Memoboard : NoteMode::Desktop};
+    if (onATab) {
+        request.Container = &page;
+        request.ParentId = 7;
+    }
+    TfmData::Instance().FailNextStatements(1); // the insert
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, TfmUntil::Instance().NewNote(request));
+    QVERIFY(TfmUntil::Instance().NoteList().isEmpty());
+    const auto shown = [] {
+        int count = 0;
+        for (const QWidget* widget : QApplication::allWidgets())
+            if (qobject_cast<const TfmNote*>(widget) && widget->isVisible())
+                ++count;
+        return count;
+    };
+    QCOMPARE(shown(), 0);
+    ProcessDeletions();
+    QVERIFY(page.findChildren<TfmNote*>().isEmpty());
+    Dataset rows;
+    QueryInto(QStringLiteral("SELECT count(*) AS n FROM Note"), rows);
+    QCOMPARE(rows.FieldByName(QStringLiteral("n")).AsInteger(), 0);
 }
 
 QTEST_MAIN(TestUntil)

@@ -13,7 +13,7 @@
 inline QList<TfmNote*> OpenNotes() {
     QList<TfmNote*> notes;
     for (const TLNoteinfo& info : TfmUntil::Instance().NoteList())
-        if (info.Note)
+        if (info.Note && info.Mode == NoteMode::Desktop)
             notes.append(info.Note);
     return notes;
 }
