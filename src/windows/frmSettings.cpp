@@ -28,6 +28,10 @@ namespace {
 constexpr QSize FormSize(488, 350);
 constexpr QRect PageGeometry(9, 124, 470, 179);
 constexpr int HelpTopic = 5006;
+constexpr int ReminderPage = 2;
+// The longest pause between two chimes (an hour) and the longest default snooze (a day).
+constexpr int MaxRepeatSeconds = 3600;
+constexpr int MaxSnoozeMinutes = 1440;
 const QColor TabTextColor(70, 98, 106);
 
 QColor ColorOfValue(int color) {
@@ -74,6 +78,15 @@ TSettingBinding CheckBoxBinding(QCheckBox* box, BoolSetting setting) {
             {box},
             [box, setting] { box->setChecked(ReadSetting(setting)); },
             [box, setting] { WriteSetting(setting, box->isChecked()); }};
+}
+
+// The box shows whether the autostart entry is there, whatever the setting says: a fresh
+// install has the setting's default but no entry. OK writes both.
+TSettingBinding AutorunBinding(QCheckBox* box) {
+    return {SysConfig::AutoRun.key,
+            {box},
+            [box] { box->setChecked(Autorun::IsEnabled()); },
+            [box] { WriteSetting(SysConfig::AutoRun, box->isChecked()); }};
 }
 
 // The chosen item's index is stored. A stored index outside the list chooses the setting's
@@ -257,11 +270,9 @@ void TfmSettings::CreateMiscellaneousPage() {
 
     QGroupBox* application =
         CreateGroup(page, QStringLiteral("Application Settings"), {10, 112, 450, 58});
-    Bind(CheckBoxBinding(
-        Place(new QCheckBox(QStringLiteral("Automatically run Velmar Notes when I log on."),
-                            application),
-              QStringLiteral("rdbtnAutoRun"), {16, 26, 420, 20}),
-        SysConfig::AutoRun));
+    Bind(AutorunBinding(Place(
+        new QCheckBox(QStringLiteral("Automatically run Velmar Notes when I log on."), application),
+        QStringLiteral("rdbtnAutoRun"), {16, 26, 420, 20})));
 }
 
 void TfmSettings::CreateReminderPage() {
@@ -287,14 +298,14 @@ void TfmSettings::CreateReminderPage() {
     Bind(CheckBoxBinding(Place(new QCheckBox(QStringLiteral("Repeat sound every "), group),
                                QStringLiteral("cbxRepeatSd"), {16, 92, 140, 20}),
                          SysConfig::IsRepeatSound));
-    Bind(TextFieldBinding(CreateNumberField(group, QStringLiteral("edtRepeat"), {160, 90, 50, 22}),
-                          SysConfig::RepeatTime));
+    FEdtRepeat = CreateNumberField(group, QStringLiteral("edtRepeat"), {160, 90, 50, 22});
+    Bind(TextFieldBinding(FEdtRepeat, SysConfig::RepeatTime));
     // The reminder scheduler counts this period in seconds.
     CreateLabel(group, QStringLiteral("seconds"), 218, 94);
 
     CreateLabel(group, QStringLiteral("Default snooze for:"), 16, 128);
-    Bind(TextFieldBinding(CreateNumberField(group, QStringLiteral("edtSnooze"), {160, 124, 50, 22}),
-                          SysConfig::Snoozefor));
+    FEdtSnooze = CreateNumberField(group, QStringLiteral("edtSnooze"), {160, 124, 50, 22});
+    Bind(TextFieldBinding(FEdtSnooze, SysConfig::Snoozefor));
     CreateLabel(group, QStringLiteral("minutes"), 218, 128);
 }
 
@@ -354,6 +365,8 @@ void TfmSettings::accept() {
 }
 
 void TfmSettings::Save() {
+    if (!NumbersInRange())
+        return;
     for (const TSettingBinding& binding : FBindings)
         binding.Save();
 
@@ -365,6 +378,32 @@ void TfmSettings::Save() {
         Autorun::DisableAutorun();
     emit SettingsSaved();
     TSkinnedDialog::accept();
+}
+
+// An empty field stands for its default; a number out of range is refused, not replaced.
+bool TfmSettings::NumbersInRange() {
+    struct Range {
+        QLineEdit* field;
+        const char* label;
+        const char* unit;
+        int highest;
+    };
+    for (const Range& range :
+         {Range{FEdtRepeat, "Repeat sound every", "seconds", MaxRepeatSeconds},
+          Range{FEdtSnooze, "Default snooze for", "minutes", MaxSnoozeMinutes}}) {
+        const QString text = range.field->text().trimmed();
+        const int value = text.toInt();
+        if (text.isEmpty() || (value >= 1 && value <= range.highest))
+            continue;
+        ShowPage(ReminderPage);
+        range.field->setFocus();
+        range.field->selectAll();
+        ShowError(QStringLiteral("\"%1\" takes a whole number of %2 from 1 to %3.")
+                      .arg(QString::fromLatin1(range.label), QString::fromLatin1(range.unit))
+                      .arg(range.highest));
+        return false;
+    }
+    return true;
 }
 
 // The chosen sound is copied into the data folder, so it stays playable wherever it came from.

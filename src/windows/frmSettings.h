@@ -11,6 +11,7 @@
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class TEKButton;
 class TEKControl;
 class TSwatchMenu;
@@ -72,6 +73,8 @@ private:
     void ListSounds(const QString& current);
     void SetColor(int color);
     void Save();
+    // Whether the number fields hold values the reminders can use; tells the user when not.
+    bool NumbersInRange();
     void btnSelectSoundClick();
 
     TEKControl* FTabGroup;
@@ -83,6 +86,8 @@ private:
     QLabel* FPnlCL = nullptr;
     TSwatchMenu* FPopNcolor = nullptr;
     QComboBox* FCbxSound = nullptr;
+    QLineEdit* FEdtRepeat = nullptr;
+    QLineEdit* FEdtSnooze = nullptr;
 
     int FColor = 0; // the colour shown on pnlC
 };

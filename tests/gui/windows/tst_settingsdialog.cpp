@@ -2,9 +2,11 @@
 #include "EKButton.h"
 #include "TestDataFolder.h"
 #include "WindowsTestSupport.h"
+#include "frmMessage.h"
 #include "frmSettings.h"
 #include "untAutorun.h"
 #include "untColorTables.h"
+#include "untErrorBoundary.h"
 #include "untFileChooser.h"
 #include "untParam.h"
 #include "untPaths.h"
@@ -85,6 +87,7 @@ private slots:
     void colourMenuSetsBothSwatches();
     void notepadDisplaySignalledOnOK_data();
     void notepadDisplaySignalledOnOK();
+    void autorunBoxShowsWhetherTheEntryIsThere();
     void autorunLeavesOneEntryOrNone();
     void editsReachConfigOnlyOnOK();
     void everyControlIsBoundToItsOwnSetting();
@@ -97,6 +100,8 @@ private slots:
     void enterIsOKAndEscapeIsCancel();
     void helpPictureAsksForTheSettingsPage();
     void failedWriteLeavesTheDialogOpen();
+    void numbersOutOfRangeAreRefusedWithAMessage_data();
+    void numbersOutOfRangeAreRefusedWithAMessage();
 
 private:
     std::unique_ptr<TestDataFolder> FFolder;
@@ -149,7 +154,8 @@ void TestSettings::showLoadsTheDefaults() {
     QCOMPARE(SwatchColor(dialog, "pnlCL"), QColor(65, 193, 255));
     QCOMPARE(Child<QComboBox>(dialog, "cbxNoteType")->currentIndex(), 0);
     QVERIFY(Child<QRadioButton>(dialog, "rdbtnBouth")->isChecked());
-    QVERIFY(Child<QCheckBox>(dialog, "rdbtnAutoRun")->isChecked());
+    // A fresh install has no autostart entry, whatever the setting's default.
+    QVERIFY(!Child<QCheckBox>(dialog, "rdbtnAutoRun")->isChecked());
     QVERIFY(Child<QCheckBox>(dialog, "ckbxPlay")->isChecked());
     QVERIFY(Child<QCheckBox>(dialog, "cbxRepeatSd")->isChecked());
     QCOMPARE(Child<QComboBox>(dialog, "cbxSound")->currentText(), QStringLiteral("reminder.wav"));
@@ -216,10 +222,12 @@ void AddFieldRows() {
         Child<QRadioButton>(d, "rdbtnTaskbar")->click();
     }) << "NotepadDisply"
                                   << "3";
-    QTest::newRow("autorun off") << Edit([](TfmSettings& d) {
+    // Shown off on a fresh install (no autostart entry), so off is what OK writes.
+    QTest::newRow("autorun on and off") << Edit([](TfmSettings& d) {
+        Child<QCheckBox>(d, "rdbtnAutoRun")->click();
         Child<QCheckBox>(d, "rdbtnAutoRun")->click();
     }) << "AutoRun"
-                                 << "0";
+                                        << "0";
     QTest::newRow("play sounds off")
         << Edit([](TfmSettings& d) { Child<QCheckBox>(d, "ckbxPlay")->click(); })
         << "ReminderIsPlaySound"
@@ -333,6 +341,19 @@ void TestSettings::notepadDisplaySignalledOnOK() {
     QCOMPARE(spy.size(), 1);
     QCOMPARE(spy.first().first().toInt(), display);
     QCOMPARE(ReadIntSetting(QStringLiteral("NotepadDisply"), 0), display);
+}
+
+void TestSettings::autorunBoxShowsWhetherTheEntryIsThere() {
+    WriteBoolSetting(QStringLiteral("AutoRun"), false);
+    QVERIFY(Autorun::EnableAutorun());
+    TfmSettings shownWithEntry;
+    shownWithEntry.show();
+    QVERIFY(Child<QCheckBox>(shownWithEntry, "rdbtnAutoRun")->isChecked());
+    Autorun::DisableAutorun();
+    WriteBoolSetting(QStringLiteral("AutoRun"), true);
+    TfmSettings shownWithout;
+    shownWithout.show();
+    QVERIFY(!Child<QCheckBox>(shownWithout, "rdbtnAutoRun")->isChecked());
 }
 
 void TestSettings::autorunLeavesOneEntryOrNone() {
@@ -560,6 +581,55 @@ void TestSettings::failedWriteLeavesTheDialogOpen() {
     QCOMPARE(saved.size(), 0);
     QCOMPARE(display.size(), 0);
     QVERIFY(AutostartEntries().isEmpty());
+}
+
+void TestSettings::numbersOutOfRangeAreRefusedWithAMessage_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("repeat 0") << "edtRepeat"
+                              << "0" << false << "RepeatTime";
+    QTest::newRow("repeat 9999") << "edtRepeat"
+                                 << "9999" << false << "RepeatTime";
+    QTest::newRow("repeat 1") << "edtRepeat"
+                              << "1" << true << "RepeatTime";
+    QTest::newRow("repeat 3600") << "edtRepeat"
+                                 << "3600" << true << "RepeatTime";
+    QTest::newRow("snooze 0") << "edtSnooze"
+                              << "0" << false << "Snoozefor";
+    QTest::newRow("snooze 1441") << "edtSnooze"
+                                 << "1441" << false << "Snoozefor";
+    QTest::newRow("snooze 1440") << "edtSnooze"
+                                 << "1440" << true << "Snoozefor";
+}
+
+void TestSettings::numbersOutOfRangeAreRefusedWithAMessage() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    QFETCH(QString, stored);
+    TfmMessage box;
+    SetErrorBox(&box);
+    TfmSettings dialog;
+    QSignalSpy saved(&dialog, &TfmSettings::SettingsSaved);
+    dialog.show();
+    auto* edit = Child<QLineEdit>(dialog, qPrintable(field));
+    edit->setText(typed);
+    if (!accepted) {
+        TfmMessage::SetNextAnswerForTest(TfmMessage::ResultOK);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("from 1 to")));
+    }
+    dialog.accept();
+    SetErrorBox(nullptr);
+    QCOMPARE(saved.size(), accepted ? 1 : 0);
+    QCOMPARE(dialog.isVisible(), !accepted);
+    QCOMPARE(box.Message().contains(QStringLiteral("from 1 to")), !accepted);
+    QCOMPARE(StoredText(stored), accepted ? typed : QStringLiteral("<missing>"));
+    if (!accepted) {
+        QVERIFY(Child<QWidget>(dialog, "nb3")->isVisible());
+        QCOMPARE(edit->selectedText(), typed);
+    }
 }
 
 QTEST_MAIN(TestSettings)
