@@ -98,17 +98,27 @@ void TBoardNotes::SaveAndForget(const QList<TfmNote*>& notes) {
     }
 }
 
+namespace {
+// The board's cascade: 50 right and 12 down, a new row half a note lower at the page's edge.
+QPoint NextBoardPlace(const QPoint& place, const QSize& note, int pageWidth) {
+    if (pageWidth < place.x() + note.width())
+        return {6, place.y() + note.height() / 2};
+    return {place.x() + 50, place.y() + 12};
+}
+} // namespace
+
 TfmNote* TBoardNotes::NewNote(int kind, int tabId, TTabPage& page, QPoint& nextNote) {
-    const QPoint place = nextNote;
+    QPoint place = nextNote;
+    for (int skipped = 0;
+         TfmUntil::Instance().NoteLiesAt(place, tabId) && skipped < MaxTakenPlacesSkipped;
+         ++skipped)
+        place = NextBoardPlace(place, DefaultNoteSize, page.width());
     TfmNote* note = TfmUntil::Instance().NewNote({.Kind = kind,
                                                   .Mode = NoteMode::Memoboard,
                                                   .Place = place,
                                                   .Container = page.Box(),
                                                   .ParentId = tabId});
-    if (page.width() < place.x() + note->width())
-        nextNote = {6, place.y() + note->height() / 2};
-    else
-        nextNote = {place.x() + 50, place.y() + 12};
+    nextNote = NextBoardPlace(place, note->size(), page.width());
     Adopt(note);
     SetCurrent(note);
     note->retShow()->setFocus();

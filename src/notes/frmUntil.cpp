@@ -9,6 +9,8 @@
 #include "untNoteLoader.h"
 #include "untNoteShake.h"
 
+#include <algorithm>
+
 TfmUntil& TfmUntil::Instance() {
     static TfmUntil instance;
     return instance;
@@ -110,6 +112,14 @@ TfmNote* TfmUntil::FindNoteWindow(int noteId) const {
         if (info.NoteId == noteId)
             return info.Note;
     return nullptr;
+}
+
+bool TfmUntil::NoteLiesAt(const QPoint& place, int parentId) const {
+    const NoteMode mode = parentId == 0 ? NoteMode::Desktop : NoteMode::Memoboard;
+    return std::any_of(FNoteList.begin(), FNoteList.end(), [&](const TLNoteinfo& info) {
+        return info.Note && info.Mode == mode && info.Note->ParentId() == parentId &&
+               info.Note->pos() == place;
+    });
 }
 
 TfmNote* TfmUntil::FindDesktopNote(int noteId) const {

@@ -21,6 +21,9 @@ struct TNewNote {
     int ParentId = 0;
 };
 
+// How many taken places a cascade skips at most before it gives up and piles a note on one.
+constexpr int MaxTakenPlacesSkipped = 100;
+
 // Makes the window, shows it (an unknown kind stays hidden), inserts its row and sets the
 // typing font. Without its row nothing typed into the note could be kept, so a failed insert
 // takes the window away again and throws DatabaseError saying why.

@@ -285,7 +285,9 @@ void TfmMainForm::NewNote(int kind) {
     TfmUntil::Instance().NewNote(
         {.Kind = kind,
          .Mode = NoteMode::Desktop,
-         .Place = FCascade.Next(DefaultNoteSize, ScreenGeometry().size())});
+         .Place = FCascade.Next(DefaultNoteSize, ScreenGeometry().size(), [](const QPoint& place) {
+             return TfmUntil::Instance().NoteLiesAt(place, 0);
+         })});
 }
 
 void TfmMainForm::GuardedNewNote(int kind) {

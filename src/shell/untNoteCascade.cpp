@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "untNoteCascade.h"
 
+#include "untNewNote.h"
+
 namespace {
 constexpr int Step = 70;
 }
@@ -15,7 +17,15 @@ void TNoteCascade::Restart(const QSize& screen) {
     FCascadeDown = true;
 }
 
-QPoint TNoteCascade::Next(const QSize& note, const QSize& screen) {
+QPoint TNoteCascade::Next(const QSize& note, const QSize& screen,
+                          const std::function<bool(const QPoint&)>& taken) {
+    QPoint place = Advance(note, screen);
+    for (int skipped = 0; taken && taken(place) && skipped < MaxTakenPlacesSkipped; ++skipped)
+        place = Advance(note, screen);
+    return place;
+}
+
+QPoint TNoteCascade::Advance(const QSize& note, const QSize& screen) {
     const QPoint place(FNextLeft, FNextTop);
     if (FNextLeft + note.width() < screen.width()) {
         FNextLeft += Step;

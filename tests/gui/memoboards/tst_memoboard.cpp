@@ -48,6 +48,7 @@ private slots:
     void opensOnTheRequestedTabOnly();
     void aSecondOpeningRaisesTheSameWindow();
     void newNotesFollowTheNextNotePoint();
+    void newNotesSkipPlacesWhereANoteLies();
     void newNoteIsStoredOnTheTabAndTyped();
     void cascadeByCreationWalksTheIdsAsText();
     void cascadeByModifyDateWrapsAtColumnSix();
@@ -115,6 +116,21 @@ void TestMemoboard::newNotesFollowTheNextNotePoint() {
     window->CurrentEntry()->NextNote = {600, 30};
     window->NewNoteOnTab(0);
     QCOMPARE(window->CurrentEntry()->NextNote, QPoint(6, 30 + TfmNote::DefaultHeight / 2));
+}
+
+void TestMemoboard::newNotesSkipPlacesWhereANoteLies() {
+    const TNewMemoboard board = MemoboardDB::AddMemoboard(QStringLiteral("Ideas"));
+    for (const char* place : {"6,6", "106,30"}) {
+        TestNoteRow row;
+        row.parentId = board.TabId;
+        row.position = QString::fromLatin1(place);
+        InsertTestNote(row);
+    }
+    TfmMemoboard* window = OpenBoard(board.MemoboardId, board.TabId);
+    QTRY_VERIFY(!window->IsLoadingNotes());
+    QCOMPARE(window->Notes().size(), 2);
+    QCOMPARE(window->NewNoteOnTab(0)->pos(), QPoint(56, 18));
+    QCOMPARE(window->NewNoteOnTab(0)->pos(), QPoint(156, 42));
 }
 
 void TestMemoboard::newNoteIsStoredOnTheTabAndTyped() {

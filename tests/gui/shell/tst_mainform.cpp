@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EKButton.h"
 #include "MainForm.h"
+#include "NoteTestSupport.h"
 
 #include "ShellTestSupport.h"
 #include "TestDataFolder.h"
@@ -82,6 +83,7 @@ private slots:
     void memoboardsSubmenuTabEntryOpensItsMemoboard();
     void menuButtonPopsTheMenuUpAtItsCorner();
     void twelveDefaultNotesCascade();
+    void newNotesSkipPlacesWhereANoteLies();
     void dateTimeNoteStartsWithNowAndIsInsertedWithIt();
     void onTopNoteIsStoredOnTop();
     void randomColourNoteTakesATableColour();
@@ -287,6 +289,21 @@ void TestMainForm::twelveDefaultNotesCascade() {
         QCOMPARE(NoteColumn(note->NoteId(), QStringLiteral("ParentId")), QStringLiteral("0"));
         QCOMPARE(NoteColumn(note->NoteId(), QStringLiteral("Color")), QStringLiteral("12615680"));
     }
+}
+
+// After a restart the cascade starts again where the notes of the last start lie.
+void TestMainForm::newNotesSkipPlacesWhereANoteLies() {
+    for (const char* place : {"341,256", "481,256"}) {
+        TestNoteRow row;
+        row.position = QString::fromLatin1(place);
+        QVERIFY(TfmUntil::Instance().OpenNote(InsertTestNote(row), nullptr, nullptr));
+    }
+    FForm->NewNote(TfmMainForm::DefaultKind);
+    FForm->NewNote(TfmMainForm::DefaultKind);
+    const QList<TfmNote*> notes = OpenNotes();
+    QCOMPARE(notes.size(), 4);
+    QCOMPARE(notes.at(2)->pos(), QPoint(411, 326));
+    QCOMPARE(notes.at(3)->pos(), QPoint(551, 326));
 }
 
 void TestMainForm::dateTimeNoteStartsWithNowAndIsInsertedWithIt() {

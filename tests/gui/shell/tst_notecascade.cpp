@@ -9,6 +9,7 @@ class TestNoteCascade : public QObject {
 private slots:
     void twelveNotesOnA1024x768Screen();
     void startsAgainAtTheBottomEdge();
+    void passesOverTakenPlacesAndGivesUpWhenAllAre();
 };
 
 void TestNoteCascade::twelveNotesOnA1024x768Screen() {
@@ -35,6 +36,18 @@ void TestNoteCascade::startsAgainAtTheBottomEdge() {
     QCOMPARE(cascade.NextLeft(), 341);
     QCOMPARE(cascade.NextTop(), 153);
     QVERIFY(!cascade.CascadeDown());
+}
+
+void TestNoteCascade::passesOverTakenPlacesAndGivesUpWhenAllAre() {
+    const QSize screen(1024, 768);
+    const QSize note(172, 120);
+    TNoteCascade cascade(screen);
+    const QList<QPoint> taken = {{341, 256}, {411, 326}, {551, 326}};
+    const auto isTaken = [&taken](const QPoint& place) { return taken.contains(place); };
+    QCOMPARE(cascade.Next(note, screen, isTaken), QPoint(481, 256));
+    QCOMPARE(cascade.Next(note, screen, isTaken), QPoint(621, 256));
+    // Everywhere taken: a place all the same, after a bounded search.
+    QVERIFY(!cascade.Next(note, screen, [](const QPoint&) { return true; }).isNull());
 }
 
 QTEST_MAIN(TestNoteCascade)
