@@ -544,9 +544,7 @@ void TfmMemoboard::actSelectImgExecute() {
     TLTabInfo* entry = CurrentEntry();
     if (!entry)
         return;
-    const QString chosen = FileChooser::ChooseOpenFile(
-        this, QStringLiteral("Select Image"), {},
-        QStringLiteral("All (*.jpg *.bmp);;JPEG Image File (*.jpg);;Bitmaps (*.bmp)"));
+    const QString chosen = MemoboardBackground::ChoosePicture(this);
     if (chosen.isEmpty())
         return;
     const QString path = CopyBackgroundImage(chosen);
@@ -631,7 +629,7 @@ void TfmMemoboard::actDeleteMExecute() {
 void TfmMemoboard::actExportExecute() {
     const QString file = FileChooser::ChooseSaveFile(
         this, QStringLiteral("Export Memoboard"), FLblCaption->text() + QStringLiteral(".mbir"),
-        QStringLiteral("velmarnote file (*.mbir)"), QStringLiteral("mbir"));
+        QStringLiteral("Velmar Notes memoboard (*.mbir)"), QStringLiteral("mbir"));
     if (file.isEmpty())
         return;
     const TExchangeResult result = ExportMemoboard(FMemoboard.Id, FLblCaption->text(), file);

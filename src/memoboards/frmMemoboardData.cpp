@@ -194,8 +194,9 @@ void TfmMemoboardData::NewMemoboardDialog() {
 }
 
 void TfmMemoboardData::ImportDialog(QWidget* parent) {
-    const QString file = FileChooser::ChooseOpenFile(parent, QStringLiteral("Import Memoboard"), {},
-                                                     QStringLiteral("velmarnote file (*.mbir)"));
+    const QString file =
+        FileChooser::ChooseOpenFile(parent, QStringLiteral("Import Memoboard"), {},
+                                    QStringLiteral("Velmar Notes memoboard (*.mbir)"));
     if (!file.isEmpty())
         RunGuarded([this, &file] { ImportFile(file); });
 }

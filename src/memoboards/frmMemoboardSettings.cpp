@@ -3,7 +3,6 @@
 
 #include "EKButton.h"
 #include "frmMemoboardData.h"
-#include "untFileChooser.h"
 #include "untMemoboardBackground.h"
 #include "untNoteColors.h"
 
@@ -260,9 +259,7 @@ bool TfmMemoboardSettings::Edit(TMemoboardSettingsValues& values, int firstPage)
 }
 
 void TfmMemoboardSettings::btnSelectImgClick() {
-    const QString chosen = FileChooser::ChooseOpenFile(
-        this, QStringLiteral("Select Image"), {},
-        QStringLiteral("All (*.jpg *.bmp);;JPEG Image File (*.jpg);;Bitmaps (*.bmp)"));
+    const QString chosen = MemoboardBackground::ChoosePicture(this);
     if (chosen.isEmpty())
         return;
     FNewImage = chosen;

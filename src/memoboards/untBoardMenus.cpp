@@ -58,7 +58,7 @@ void TBoardMenus::CreateToolsMenu() {
     AddEntry(FTools, nullptr, QStringLiteral("Trash List"), &TBoardMenus::TrashListChosen);
     AddEntry(FTools, "itemImport", QStringLiteral("Import Memoboard"), &TBoardMenus::ImportChosen);
     FTools->addSeparator();
-    AddEntry(FTools, nullptr, QStringLiteral("Memoboard\\Tab Settings..."),
+    AddEntry(FTools, nullptr, QStringLiteral("Memoboard/Tab Settings..."),
              &TBoardMenus::SettingsChosen, 1);
     AddEntry(FTools, "itemExport", QStringLiteral("Export Memoboard"), &TBoardMenus::ExportChosen);
     AddEntry(FTools, "itemDeleteMemoboard", QStringLiteral("Delete Memoboard"),
@@ -115,7 +115,7 @@ void TBoardMenus::ShowKeepOnTop(bool on) {
 void TBoardMenus::FillMemoboardMenu() {
     // Built anew each time: the fixed entries, then the other memoboards with their tabs.
     ClearMenu(*FMemoboard);
-    AddEntry(FMemoboard, nullptr, QStringLiteral("Memoboard\\Tab Settings..."),
+    AddEntry(FMemoboard, nullptr, QStringLiteral("Memoboard/Tab Settings..."),
              &TBoardMenus::SettingsChosen, 1);
     AddEntry(FMemoboard, "itemNewTab", QStringLiteral("New Tab"), &TBoardMenus::NewTabChosen);
     AddEntry(FMemoboard, "itemDeleteTab", QStringLiteral("Delete Tab"),

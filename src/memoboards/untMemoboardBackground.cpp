@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "untMemoboardBackground.h"
 
+#include "untErrorBoundary.h"
+#include "untFileChooser.h"
 #include "untProgramFolders.h"
 #include "untSkin.h"
 
@@ -66,6 +68,22 @@ namespace MemoboardBackground {
 
 QPixmap Default() {
     return SkinPixmap(QStringLiteral("memo_bg"));
+}
+
+QString ChoosePicture(QWidget* parent) {
+    const QString chosen = FileChooser::ChooseOpenFile(
+        parent, QStringLiteral("Select Image"), {},
+        QStringLiteral("Pictures (*.png *.jpg *.jpeg *.bmp);;PNG Image File (*.png);;"
+                       "JPEG Image File (*.jpg *.jpeg);;Bitmaps (*.bmp)"));
+    if (chosen.isEmpty())
+        return {};
+    QImageReader reader(chosen);
+    if (reader.read().isNull()) {
+        ShowError(QStringLiteral("The picture \"%1\" cannot be read: %2.")
+                      .arg(QFileInfo(chosen).fileName(), reader.errorString()));
+        return {};
+    }
+    return chosen;
 }
 
 QPixmap Load(const QString& path) {

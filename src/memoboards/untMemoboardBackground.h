@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QString>
 
+class QWidget;
+
 // The background pictures of tab pages.
 namespace MemoboardBackground {
 
@@ -13,5 +15,10 @@ QPixmap Default();
 // to the largest screen when it is larger, and shared by every tab showing it. "memo_bg" when
 // the path is empty or the file is missing, unreadable or no picture; the log says why.
 QPixmap Load(const QString& path);
+
+// Asks the user for a background picture (PNG, JPEG or bitmap) and answers its path; an empty
+// text when the user cancels, or when the file is no picture that can be read, which the user
+// is told.
+QString ChoosePicture(QWidget* parent);
 
 } // namespace MemoboardBackground

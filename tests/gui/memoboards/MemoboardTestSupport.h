@@ -10,6 +10,9 @@
 #include "untTabExV2.h"
 #include "untTabPage.h"
 
+#include <QDir>
+#include <QImage>
+
 #include <memory>
 
 // A fresh data folder and the message box the memoboard windows ask, for one test function.
@@ -42,6 +45,16 @@ private:
     TestDataFolder FFolder;
     TfmMessage FMessage;
 };
+
+// A small picture file of one colour.
+inline QString WritePicture(const QString& folder, const QString& name, const QColor& colour) {
+    QDir().mkpath(folder);
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(colour);
+    const QString path = folder + u'/' + name;
+    image.save(path, "JPG");
+    return path;
+}
 
 // A memoboard window opened the one way windows open.
 inline TfmMemoboard* OpenBoard(int memoboardId, int tabId) {

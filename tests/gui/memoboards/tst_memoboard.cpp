@@ -18,25 +18,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
 
 #include <memory>
-
-namespace {
-
-// A small picture file of one colour.
-QString WritePicture(const QString& folder, const QString& name, const QColor& colour) {
-    QDir().mkpath(folder);
-    QImage image(8, 8, QImage::Format_RGB32);
-    image.fill(colour);
-    const QString path = folder + u'/' + name;
-    image.save(path, "JPG");
-    return path;
-}
-
-} // namespace
 
 class TestMemoboard : public QObject {
     Q_OBJECT
@@ -59,6 +46,8 @@ private slots:
     void renameIsStoredWhicheverWayItIsConfirmed_data();
     void renameIsStoredWhicheverWayItIsConfirmed();
     void placementAndImageSurviveATabSwitch();
+    void unreadablePictureIsReportedAndChangesNothing_data();
+    void unreadablePictureIsReportedAndChangesNothing();
     void chosenPicturesOfTheSameNameAreKeptApart();
     void settingsChangesAreStoredAndKept();
     void settingsClearImageStoresNoPlacement();
@@ -306,6 +295,35 @@ void TestMemoboard::placementAndImageSurviveATabSwitch() {
     QCOMPARE(window->CurrentPage()->Placement(), 2);
     QCOMPARE(BoardColumn(board.TabId, QStringLiteral("Position")), QStringLiteral("2"));
     QCOMPARE(BoardColumn(board.TabId, QStringLiteral("Bgimg")), QStringLiteral("sea.jpg"));
+}
+
+void TestMemoboard::unreadablePictureIsReportedAndChangesNothing_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("no picture") << QByteArray("just some words");
+    QTest::newRow("a damaged PNG") << QByteArray("\x89PNG\r\n\x1a\n not really");
+}
+
+void TestMemoboard::unreadablePictureIsReportedAndChangesNothing() {
+    QFETCH(QByteArray, bytes);
+    const TNewMemoboard board = MemoboardDB::AddMemoboard(QStringLiteral("Ideas"));
+    TfmMemoboard* window = OpenBoard(board.MemoboardId, board.TabId);
+    const QTemporaryDir pictures;
+    const QString path = pictures.path() + QStringLiteral("/broken.png");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    const QString before = BoardColumn(board.TabId, QStringLiteral("Bgimg"));
+    SetErrorBox(&FFixture->Message());
+    TfmMessage::SetNextAnswerForTest(TfmMessage::ResultOK);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("broken.png")));
+    FileChooser::SetNextChosenFileForTest(path);
+    window->actSelectImgExecute();
+    SetErrorBox(nullptr);
+    QVERIFY(
+        FFixture->Message().Message().contains(QStringLiteral("\"broken.png\" cannot be read")));
+    QCOMPARE(BoardColumn(board.TabId, QStringLiteral("Bgimg")), before);
+    QVERIFY(QDir(VelmarPaths::DataFolder()).entryList({QStringLiteral("broken*")}).isEmpty());
 }
 
 void TestMemoboard::chosenPicturesOfTheSameNameAreKeptApart() {

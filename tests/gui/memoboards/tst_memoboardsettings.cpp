@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -131,9 +132,11 @@ void TestMemoboardSettings::selectImageThenResetDefaultForgetsTheChosenFile() {
     TMemoboardSettingsValues values = SampleValues(0);
     values.Bgimg = QStringLiteral("/somewhere/old.jpg");
     dialog.Load(values, 1);
-    FileChooser::SetNextChosenFileForTest(QStringLiteral("/pictures/sea.jpg"));
+    const QTemporaryDir pictures;
+    const QString sea = WritePicture(pictures.path(), QStringLiteral("sea.jpg"), Qt::blue);
+    FileChooser::SetNextChosenFileForTest(sea);
     dialog.btnSelectImgClick();
-    QCOMPARE(dialog.Values().NewImage, QStringLiteral("/pictures/sea.jpg"));
+    QCOMPARE(dialog.Values().NewImage, sea);
     QCOMPARE(dialog.Values().Placement, 3);
     dialog.btnResetImgClick();
     QCOMPARE(dialog.Values().NewImage, QString());
