@@ -144,7 +144,7 @@ void TfmMemoboard::CreateToolbar() {
     connect(FEkbtnTools, &TEKButton::OnClick, this,
             [this] { PopupBelow(popmuTools(), FEkbtnTools); });
     connect(FEkbtnPrint, &TEKButton::OnClick, this,
-            [this] { Guarded(&TfmMemoboard::ekbtnPrintClick); });
+            GuardedSlot(this, &TfmMemoboard::ekbtnPrintClick));
     connect(FEkbtnTrash, &TEKButton::OnClick, this, &TfmMemoboard::TrashListRequested);
 
     FLabel1 = new QLabel(QStringLiteral("Help"), this);
@@ -709,7 +709,7 @@ void TfmMemoboard::mousePressEvent(QMouseEvent* event) {
         windowHandle()->startSystemResize(edges);
         return;
     }
-    Guarded(&TfmMemoboard::EdtSubmitMouseDown);
+    RunGuarded([this] { EdtSubmitMouseDown(); });
 }
 
 void TfmMemoboard::mouseMoveEvent(QMouseEvent* event) {
@@ -738,7 +738,7 @@ bool TfmMemoboard::eventFilter(QObject* watched, QEvent* event) {
             return true;
         } else if (watched == FImgTop || watched == FPnlTab ||
                    watched->objectName() == QStringLiteral("box")) {
-            Guarded(&TfmMemoboard::EdtSubmitMouseDown);
+            RunGuarded([this] { EdtSubmitMouseDown(); });
         }
     } else if (type == QEvent::MouseButtonDblClick && watched == FImgTop) {
         ToggleMaximized();
@@ -756,8 +756,4 @@ void TfmMemoboard::closeEvent(QCloseEvent* event) {
     FNotes->SaveAndForget(FNotes->Notes());
     emit Closed(FMemoboard.Id);
     event->accept();
-}
-
-void TfmMemoboard::Guarded(void (TfmMemoboard::*action)()) {
-    RunGuarded([this, action] { (this->*action)(); });
 }

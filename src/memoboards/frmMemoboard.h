@@ -173,7 +173,6 @@ private:
     void UpdateMaximizeButton(bool hover);
     void ToggleMaximized();
     void PopupBelow(QMenu* menu, QWidget* button);
-    void Guarded(void (TfmMemoboard::*action)());
     bool Confirm(const QString& text);
 
     TTabInfo FRequestedTab;

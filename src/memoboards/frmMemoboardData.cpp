@@ -83,7 +83,7 @@ TfmMemoboard* TfmMemoboardData::CreateWindow(int memoboardId, int tabId) {
                 RunGuarded([this, memoboard, tab] { OpenMemoboardWithTab(memoboard, tab); });
             });
     connect(window, &TfmMemoboard::NewMemoboardRequested, this,
-            [this] { RunGuarded([this] { NewMemoboardDialog(); }); });
+            GuardedSlot(this, &TfmMemoboardData::NewMemoboardDialog));
     connect(window, &TfmMemoboard::ImportRequested, this, [this, window] { ImportDialog(window); });
     connect(window, &TfmMemoboard::CaptionChanged, this, &TfmMemoboardData::SetMemoboardCaption);
     connect(window, &TfmMemoboard::Closed, this, &TfmMemoboardData::UnregisterMemoboard);
@@ -148,11 +148,6 @@ void TfmMemoboardData::NoteMovedToTab(int noteId, int tabId) {
         window->TabEx()->ActivateTabById(tabId);
     if (TTabPage* page = window->PageOfTab(tabId))
         LoadNoteOnTab(noteId, *window, page->Box());
-}
-
-TfmNote* TfmMemoboardData::FindOpenNote(int noteId, int tabId) const {
-    TfmMemoboard* window = FindMemoboardWindow(MemoboardOfTab(tabId));
-    return window ? window->FindNoteWindow(noteId) : nullptr;
 }
 
 void TfmMemoboardData::ShowNoteOnMemoboard(int noteId) {

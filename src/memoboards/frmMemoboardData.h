@@ -61,8 +61,6 @@ public:
     // more for a note that is not on a tab, is in the trash, or is gone; NoteShown tells when
     // the note was brought forward.
     void ShowNoteOnMemoboard(int noteId);
-    // The note's window on the open memoboard of its tab; none when that memoboard is not open.
-    TfmNote* FindOpenNote(int noteId, int tabId) const;
     // A note that came onto a tab (moved there, or restored from the trash): an open window of
     // that tab's memoboard shows it there.
     void NoteMovedToTab(int noteId, int tabId);

@@ -18,7 +18,7 @@ TBoardMenus::TBoardMenus(QWidget& board, int memoboardId, std::function<int()> c
       FNewNote(new QMenu(&board)) {
     FMemoboard->setObjectName(QStringLiteral("popmuMemoboard"));
     connect(FMemoboard, &QMenu::aboutToShow, this,
-            [this] { RunGuarded([this] { FillMemoboardMenu(); }); });
+            GuardedSlot(this, &TBoardMenus::FillMemoboardMenu));
     CreateToolsMenu();
     CreateTabMenu();
     CreateNewNoteMenu();
@@ -92,7 +92,7 @@ void TBoardMenus::CreateTabMenu() {
              &TBoardMenus::SelectImageChosen);
     AddEntry(FTab, nullptr, QStringLiteral("Background Color"), &TBoardMenus::SettingsChosen, 1);
     AddEntry(FTab, nullptr, QStringLiteral("Tab Color"), &TBoardMenus::SettingsChosen, 2);
-    connect(FTab, &QMenu::aboutToShow, this, [this] { RunGuarded([this] { FillTabMenu(); }); });
+    connect(FTab, &QMenu::aboutToShow, this, GuardedSlot(this, &TBoardMenus::FillTabMenu));
 }
 
 void TBoardMenus::CreateNewNoteMenu() {

@@ -73,10 +73,26 @@ TfmMainForm::TfmMainForm(TfmMessage& message, TfmAbout& about)
     CreateActions();
     CreateMenu();
     CreateTrayIcons();
-    FHotKeys = new TMainHotKeys(*this, [this] { GuardedNewNote(DefaultKind); });
+    FHotKeys =
+        new TMainHotKeys(*this,
+                         {FAcFindnotes, FAcReminderList, FAcAddDTNote, FAcAddRadomColorNote,
+                          FAcAddOnTheTop, nullptr, FAcTrashList, FAcShowAllNotes, FAcHideAllNotes},
+                         [this] { GuardedNewNote(DefaultKind); });
     FHotKeys->RegisterHotKeys();
-    TfmMemoboardData::Instance().SetMessageBox(&FMessage);
-    connect(&TfmMemoboardData::Instance(), &TfmMemoboardData::HelpRequested, this, &ShowHelp);
+    ConnectMemoboards();
+}
+
+// The memoboard windows ask through the data module for help and for the list windows.
+void TfmMainForm::ConnectMemoboards() {
+    TfmMemoboardData& memoboards = TfmMemoboardData::Instance();
+    memoboards.SetMessageBox(&FMessage);
+    connect(&memoboards, &TfmMemoboardData::HelpRequested, this, &ShowHelp);
+    connect(&memoboards, &TfmMemoboardData::TrashListRequested, this,
+            &TfmMainForm::acTrashListExecute);
+    connect(&memoboards, &TfmMemoboardData::FindNotesRequested, this,
+            &TfmMainForm::acFindnotesExecute);
+    connect(&memoboards, &TfmMemoboardData::ReminderListRequested, this,
+            [this] { ShowReminderList(0); });
 }
 
 TfmMainForm::~TfmMainForm() {
@@ -144,12 +160,13 @@ QAction* TfmMainForm::NewAction(const char* name, const QString& caption) {
 }
 
 void TfmMainForm::CreateActions() {
-    connect(NewAction("acAddDTNote", QStringLiteral("Date/Time Note")), &QAction::triggered, this,
-            [this] { GuardedNewNote(DateTimeKind); });
-    connect(NewAction("acAddOnTheTop", QStringLiteral("Always On Top Note")), &QAction::triggered,
-            this, [this] { GuardedNewNote(OnTopKind); });
-    connect(NewAction("acAddRadomColorNote", QStringLiteral("Random Colors Note")),
-            &QAction::triggered, this, [this] { GuardedNewNote(RandomColorKind); });
+    FAcAddDTNote = NewAction("acAddDTNote", QStringLiteral("Date/Time Note"));
+    FAcAddOnTheTop = NewAction("acAddOnTheTop", QStringLiteral("Always On Top Note"));
+    FAcAddRadomColorNote = NewAction("acAddRadomColorNote", QStringLiteral("Random Colors Note"));
+    connect(FAcAddDTNote, &QAction::triggered, this, [this] { GuardedNewNote(DateTimeKind); });
+    connect(FAcAddOnTheTop, &QAction::triggered, this, [this] { GuardedNewNote(OnTopKind); });
+    connect(FAcAddRadomColorNote, &QAction::triggered, this,
+            [this] { GuardedNewNote(RandomColorKind); });
 
     FAcAlwaysOnTop = NewAction("acAlwaysOnTop", QStringLiteral("Always On Top"));
     FAcShowAllNotes = NewAction("acShowAllNotes", QStringLiteral("Show All Desktop Notes"));
@@ -181,12 +198,12 @@ void TfmMainForm::CreateActions() {
     connect(NewAction("itemShowWelcome", QStringLiteral("Show Welcome Window")),
             &QAction::triggered, this, &TfmMainForm::WelcomeRequested);
 
-    connect(NewAction("acFindnotes", QStringLiteral("Find Notes")), &QAction::triggered, this,
-            &TfmMainForm::acFindnotesExecute);
-    connect(NewAction("acReminderList", QStringLiteral("Reminder List")), &QAction::triggered, this,
-            [this] { ShowReminderList(0); });
-    connect(NewAction("acTrashList", QStringLiteral("Trash List")), &QAction::triggered, this,
-            &TfmMainForm::acTrashListExecute);
+    FAcFindnotes = NewAction("acFindnotes", QStringLiteral("Find Notes"));
+    FAcReminderList = NewAction("acReminderList", QStringLiteral("Reminder List"));
+    FAcTrashList = NewAction("acTrashList", QStringLiteral("Trash List"));
+    connect(FAcFindnotes, &QAction::triggered, this, &TfmMainForm::acFindnotesExecute);
+    connect(FAcReminderList, &QAction::triggered, this, [this] { ShowReminderList(0); });
+    connect(FAcTrashList, &QAction::triggered, this, &TfmMainForm::acTrashListExecute);
 
     TfmMemoboardData& memoboards = TfmMemoboardData::Instance();
     connect(NewAction("acNewMemoboard", QStringLiteral("New Memoboard...")), &QAction::triggered,
@@ -214,19 +231,18 @@ void TfmMainForm::CreateMenu() {
     FPmenuMain->setStyle(style);
 
     // The tags of the top entries choose their pictures (TMainMenuStyle).
-    action("acFindnotes")->setData(0);
-    action("acReminderList")->setData(1);
+    FAcFindnotes->setData(0);
+    FAcReminderList->setData(1);
     // Their pictures have a fixed width: the style draws their shortcuts on them instead of
     // widening the menu for a shortcut column.
-    for (const char* name : {"acFindnotes", "acReminderList"})
-        action(name)->setShortcutVisibleInContextMenu(false);
-    FPmenuMain->addActions({action("acFindnotes"), action("acReminderList")});
+    for (QAction* top : {FAcFindnotes, FAcReminderList})
+        top->setShortcutVisibleInContextMenu(false);
+    FPmenuMain->addActions({FAcFindnotes, FAcReminderList});
     NewSubmenu("itemNewNote", QStringLiteral("New Note"), 2)
-        ->addActions(
-            {action("acAddDTNote"), action("acAddOnTheTop"), action("acAddRadomColorNote")});
+        ->addActions({FAcAddDTNote, FAcAddOnTheTop, FAcAddRadomColorNote});
     FMemoboardMenu = NewSubmenu("itemMemoboard", QStringLiteral("Memoboards"), 3);
     QMenu* tools = NewSubmenu("itemTools", QStringLiteral("Tools"), 4);
-    tools->addActions({FAcAlwaysOnTop, action("acTrashList"), FAcShowAllNotes, FAcHideAllNotes,
+    tools->addActions({FAcAlwaysOnTop, FAcTrashList, FAcShowAllNotes, FAcHideAllNotes,
                        action("acImportMemoboard"), FAcHideMain, action("acSettings"),
                        action("itemHotKeysSettings")});
     tools->addSeparator();
@@ -242,7 +258,7 @@ void TfmMainForm::CreateMenu() {
 
     RebuildMemoboardMenu();
     connect(FPmenuMain, &QMenu::aboutToShow, this,
-            [this] { RunGuarded([this] { RebuildMemoboardMenu(); }); });
+            GuardedSlot(this, &TfmMainForm::RebuildMemoboardMenu));
 }
 
 void TfmMainForm::RebuildMemoboardMenu() {
@@ -439,6 +455,11 @@ template <typename Window> Window* TfmMainForm::ListWindow(QPointer<Window>& win
     if (!window) {
         window = new Window(FMessage);
         connect(window, &TListWindow::HelpRequested, this, &ShowHelp);
+        // The list windows' buttons run inside the error boundary, and so do these answers.
+        TfmMemoboardData* memoboards = &TfmMemoboardData::Instance();
+        connect(window, &TListWindow::GoToBoardNoteRequested, memoboards,
+                &TfmMemoboardData::ShowNoteOnMemoboard);
+        connect(window, &TListWindow::RestoredToTab, memoboards, &TfmMemoboardData::NoteMovedToTab);
     }
     return window;
 }

@@ -88,6 +88,7 @@ private:
     void CreateMenu();
     QAction* NewAction(const char* name, const QString& caption);
     QMenu* NewSubmenu(const char* name, const QString& caption, int tag);
+    void ConnectMemoboards();
     void FormShow();
     void RebuildMemoboardMenu();
     // NewNote from a button, the tray or a menu entry, inside the error boundary.
@@ -127,6 +128,12 @@ private:
     TMainHotKeys* FHotKeys = nullptr;
 
     QAction* FAcAlwaysOnTop = nullptr;
+    QAction* FAcFindnotes = nullptr;
+    QAction* FAcReminderList = nullptr;
+    QAction* FAcTrashList = nullptr;
+    QAction* FAcAddDTNote = nullptr;
+    QAction* FAcAddOnTheTop = nullptr;
+    QAction* FAcAddRadomColorNote = nullptr;
     QAction* FAcShowAllNotes = nullptr;
     QAction* FAcHideAllNotes = nullptr;
     QAction* FAcHideMain = nullptr;

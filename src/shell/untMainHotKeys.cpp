@@ -10,35 +10,21 @@
 #include <QLoggingCategory>
 #include <QWidget>
 
-#include <array>
-
 namespace {
 
 Q_LOGGING_CATEGORY(lcMainHotKeys, "velmar.shell.hotkeys")
 
-constexpr int CommandCount = 9;
-
-// By command index: the action each command runs.
-constexpr std::array<const char*, CommandCount> ActionNames = {
-    "acFindnotes", "acReminderList", "acAddDTNote",    "acAddRadomColorNote", "acAddOnTheTop",
-    nullptr,       "acTrashList",    "acShowAllNotes", "acHideAllNotes"};
-
 } // namespace
 
-TMainHotKeys::TMainHotKeys(QWidget& mainForm, std::function<void()> newDefaultNote)
-    : QObject(&mainForm), FMainForm(mainForm), FNewDefaultNote(std::move(newDefaultNote)),
+TMainHotKeys::TMainHotKeys(QWidget& mainForm, const TCommandActions& actions,
+                           std::function<void()> newDefaultNote)
+    : QObject(&mainForm), FActions(actions), FNewDefaultNote(std::move(newDefaultNote)),
       FService(new THotKeyService(this)) {
     connect(FService, &THotKeyService::HotKeyPressed, this, &TMainHotKeys::HotKeyPressed);
 }
 
 bool TMainHotKeys::IsAvailable() const {
     return FGrabForTest || FService->IsAvailable();
-}
-
-QString TMainHotKeys::CommandActionName(int commandIndex) {
-    if (commandIndex < 0 || commandIndex >= CommandCount || !ActionNames[commandIndex])
-        return {};
-    return QString::fromLatin1(ActionNames[commandIndex]);
 }
 
 const THotKeyRegistration& TMainHotKeys::RegisterHotKeys() {
@@ -62,8 +48,7 @@ void TMainHotKeys::UnregisterHotKeys() {
 // combination, one another program holds, or one an earlier command takes shows nothing.
 void TMainHotKeys::ShowShortcutsInForce(const QList<int>& values) {
     for (int index = 0; index < CommandCount; ++index) {
-        const QString name = CommandActionName(index);
-        auto* action = name.isEmpty() ? nullptr : FMainForm.findChild<QAction*>(name);
+        QAction* action = FActions[index];
         if (!action)
             continue;
         const bool inForce = values[index] != 0 && FRegistration.CommandOf(values[index]) == index;
@@ -84,13 +69,8 @@ void TMainHotKeys::HotKeyPressed(int id) {
 }
 
 void TMainHotKeys::RunCommand(int commandIndex) {
-    const QString name = CommandActionName(commandIndex);
-    if (name.isEmpty()) {
-        FNewDefaultNote();
-        return;
-    }
-    if (auto* action = FMainForm.findChild<QAction*>(name))
+    if (QAction* action = FActions[commandIndex])
         action->trigger();
     else
-        qCWarning(lcMainHotKeys) << "no command" << name << "for its hot key";
+        FNewDefaultNote();
 }

@@ -6,20 +6,27 @@
 #include <QList>
 #include <QObject>
 
+#include <array>
 #include <functional>
 
+class QAction;
 class QWidget;
 class THotKeyService;
 
 // The main window's nine global hot keys: the stored combinations of section "hotkey" grabbed
 // system-wide, a pressed one running its command, and the menu entries showing the shortcuts in
-// force. A command runs through the main window's action of that name (found when pressed, so
-// an action added later is reached as well); "DefaultNote" has no action and runs
-// `newDefaultNote`.
+// force. A command triggers the main window's entry handed in for it; "DefaultNote" has no
+// entry and runs `newDefaultNote`.
 class TMainHotKeys : public QObject {
     Q_OBJECT
 public:
-    TMainHotKeys(QWidget& mainForm, std::function<void()> newDefaultNote);
+    static constexpr int CommandCount = 9;
+    // By command index (HotKeyCommandName): the entry the command triggers and whose shortcut
+    // shows its combination; none for "DefaultNote".
+    using TCommandActions = std::array<QAction*, CommandCount>;
+
+    TMainHotKeys(QWidget& mainForm, const TCommandActions& actions,
+                 std::function<void()> newDefaultNote);
 
     // Whether this session can have global hot keys (false without an X server).
     bool IsAvailable() const;
@@ -33,10 +40,6 @@ public:
     // Runs the command of a pressed combination's id; an unknown id does nothing.
     void HotKeyPressed(int id);
 
-    // The name of the main window's action a command runs and whose menu entry shows its
-    // combination; empty for "DefaultNote".
-    static QString CommandActionName(int commandIndex);
-
     // Test seam: grabs through `grab` instead of the X server.
     void SetGrabForTest(std::function<bool(int shortcut)> grab) { FGrabForTest = std::move(grab); }
 
@@ -44,7 +47,7 @@ private:
     void ShowShortcutsInForce(const QList<int>& values);
     void RunCommand(int commandIndex);
 
-    QWidget& FMainForm;
+    TCommandActions FActions;
     std::function<void()> FNewDefaultNote;
     THotKeyService* FService;
     THotKeyRegistration FRegistration;

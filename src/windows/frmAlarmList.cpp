@@ -111,7 +111,7 @@ void TfmAlarmList::CreateReminderControls() {
     connect(CreateButton(this, "imgTrashAlarm", {118, 358, 88, 24}, QStringLiteral("TrashAlarm")),
             &TEKButton::OnClick, this, GuardedSlot(this, &TfmAlarmList::imgTrashAlarmClick));
     connect(CreateButton(this, "imgToNote", {24, 389, 88, 24}, QStringLiteral("gotonote")),
-            &TEKButton::OnClick, this, &TListWindow::GoToSelectedNote);
+            &TEKButton::OnClick, this, GuardedSlot(this, &TListWindow::GoToSelectedNote));
 }
 
 void TfmAlarmList::FormShow() {
@@ -232,7 +232,7 @@ void TfmAlarmList::SyncNote(const TReminderRow& reminder) {
         TfmUntil::Instance().ReloadNote(*preview);
         preview->UpdateReminderIcon();
     }
-    if (TfmNote* own = OwnWindow(reminder.NoteId, reminder.ParentId)) {
+    if (TfmNote* own = TfmUntil::Instance().FindNoteWindow(reminder.NoteId)) {
         TfmUntil::Instance().ReloadNote(*own);
         own->UpdateReminderIcon();
     }
@@ -259,7 +259,7 @@ void TfmAlarmList::imgClearAlarmClick() {
         return;
     }
     NoteDB::SetReminderFlag(reminder.NoteId, false);
-    if (TfmNote* own = OwnWindow(reminder.NoteId, reminder.ParentId)) {
+    if (TfmNote* own = TfmUntil::Instance().FindNoteWindow(reminder.NoteId)) {
         TfmUntil::Instance().ReloadNote(*own);
         own->UpdateReminderIcon();
     }
@@ -272,7 +272,7 @@ void TfmAlarmList::imgTrashAlarmClick() {
     if (!selected)
         return;
     const TReminderRow reminder = *selected;
-    TfmNote* own = OwnWindow(reminder.NoteId, reminder.ParentId);
+    TfmNote* own = TfmUntil::Instance().FindNoteWindow(reminder.NoteId);
     // A desktop note without a window is not touched.
     if (!own && reminder.ParentId == 0)
         return;

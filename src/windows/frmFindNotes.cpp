@@ -54,7 +54,8 @@ TfmFindNotes::TfmFindNotes(TfmMessage& message)
     CreateGrid(pnlContent, {6, 70, 452, 139}, {452});
     TEKButton* imgToNote =
         CreateButton(pnlContent, "imgToNote", {9, 215, 88, 24}, QStringLiteral("gotonote"));
-    connect(imgToNote, &TEKButton::OnClick, this, &TListWindow::GoToSelectedNote);
+    connect(imgToNote, &TEKButton::OnClick, this,
+            GuardedSlot(this, &TListWindow::GoToSelectedNote));
     CreatePreviewMarker(pnlContent, {236, 215});
 }
 

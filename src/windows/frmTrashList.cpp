@@ -64,8 +64,7 @@ void TfmTrashList::imgRestoreNoteClick() {
     if (restored.ParentId == 0) {
         TfmUntil::Instance().OpenNoteById(restored.NoteId);
     } else {
-        if (MemoboardHooks().OpenRestoredNote)
-            MemoboardHooks().OpenRestoredNote(restored.NoteId, restored.ParentId);
+        emit RestoredToTab(restored.NoteId, restored.ParentId);
         TfmUntil::Instance().ReloadDueList();
     }
     Fill();

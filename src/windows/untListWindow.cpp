@@ -29,11 +29,6 @@ constexpr int RowHeight = 18;
 constexpr QSize WindowButtonSize(46, 18);
 constexpr QSize PictureSize(18, 18);
 
-TMemoboardHooks& Hooks() {
-    static TMemoboardHooks hooks;
-    return hooks;
-}
-
 } // namespace
 
 TListWindow::TListWindow(const TListWindowLayout& layout, TfmMessage& message)
@@ -52,14 +47,6 @@ TListWindow::TListWindow(const TListWindowLayout& layout, TfmMessage& message)
 
 TListWindow::~TListWindow() {
     ClosePreview();
-}
-
-void TListWindow::SetMemoboardHooks(TMemoboardHooks hooks) {
-    Hooks() = std::move(hooks);
-}
-
-const TMemoboardHooks& TListWindow::MemoboardHooks() {
-    return Hooks();
 }
 
 void TListWindow::CreateChrome(const TListWindowLayout& layout) {
@@ -252,14 +239,7 @@ void TListWindow::GoToSelectedNote() {
         TfmUntil::Instance().FlashNote(row->NoteId);
         return;
     }
-    if (Hooks().ShowNoteOnMemoboard)
-        Hooks().ShowNoteOnMemoboard(row->NoteId, row->ParentId);
-}
-
-TfmNote* TListWindow::OwnWindow(int noteId, int parentId) {
-    if (parentId == 0)
-        return TfmUntil::Instance().FindNoteWindow(noteId);
-    return Hooks().FindNoteOnMemoboard ? Hooks().FindNoteOnMemoboard(noteId, parentId) : nullptr;
+    emit GoToBoardNoteRequested(row->NoteId, row->ParentId);
 }
 
 void TListWindow::showEvent(QShowEvent* event) {

@@ -7,8 +7,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <functional>
-
 class QTableView;
 class TEKButton;
 class TfmMessage;
@@ -16,16 +14,6 @@ class TfmNote;
 class TNoteListModel;
 struct NoteRecord;
 struct TNoteListRow;
-
-// What the list windows need of the memoboards, which lie above them: set once by the program.
-struct TMemoboardHooks {
-    // Opens or raises the memoboard of the tab on that tab and draws attention to the note.
-    std::function<void(int noteId, int tabId)> ShowNoteOnMemoboard;
-    // The note's window on its open memoboard; none when the memoboard is not open.
-    std::function<TfmNote*(int noteId, int tabId)> FindNoteOnMemoboard;
-    // A note just restored from the trash: its window opens on its tab if the memoboard is open.
-    std::function<void(int noteId, int tabId)> OpenRestoredNote;
-};
 
 // The place and pictures of a list window.
 struct TListWindowLayout {
@@ -49,8 +37,6 @@ class TListWindow : public QWidget {
 public:
     ~TListWindow() override;
 
-    static void SetMemoboardHooks(TMemoboardHooks hooks);
-
     QTableView* Grid() const { return FGrid; }
     TNoteListModel& Model() const { return *FModel; }
     // The preview note while the window is shown.
@@ -62,13 +48,19 @@ public:
     // Selects the grid row of a note (as a click would); false when the note is not listed.
     bool SelectNote(int noteId);
 
-    // Print and go-to of the selected note; nothing without one.
+    // Print and go-to of the selected note; nothing without one. Go to note shakes a desktop
+    // note and asks for a memoboard note by GoToBoardNoteRequested.
     void PrintSelectedNote();
     void GoToSelectedNote();
 
 signals:
     // The help picture was clicked.
     void HelpRequested(int topicId);
+    // What the memoboards (above this folder) are to answer: go to a memoboard note (open the
+    // tab's memoboard on that tab and shake the note), and a note restored onto a tab (an open
+    // memoboard of that tab shows it).
+    void GoToBoardNoteRequested(int noteId, int tabId);
+    void RestoredToTab(int noteId, int tabId);
 
 protected:
     TListWindow(const TListWindowLayout& layout, TfmMessage& message);
@@ -97,9 +89,6 @@ protected:
     virtual void NoteSelected(const TNoteListRow& row);
     // Nothing is selected any more: what the window shows of a row besides the preview goes.
     virtual void SelectionCleared() {}
-    // The note's own open window, on its memoboard (a tab id as parent) or on the desktop.
-    static TfmNote* OwnWindow(int noteId, int parentId);
-    static const TMemoboardHooks& MemoboardHooks();
 
     // What every show does after the preview is made (not a restore from the minimised state).
     virtual void FormShow() {}

@@ -34,7 +34,7 @@ private slots:
     void selectedNoteShowsInThePreviewWhichFollowsTheWindow();
     void failingSearchIsReportedAndTheWindowStaysUsable();
     void matchTextIsReadWhenDrawnAndAFailedReadLeavesTheCellBlank();
-    void goToNoteShakesADesktopNoteAndTheMemoboardHookGetsTheRest();
+    void goToNoteShakesADesktopNoteAndAsksForABoardNote();
     void buttonsWithoutASelectedNoteDoNothing();
     void thePreviewHasNoTextMenu();
     void printWritesTheSelectedNoteThroughTheNotePrintPath();
@@ -71,7 +71,6 @@ void TestFindNotes::init() {
 
 void TestFindNotes::cleanup() {
     QVERIFY(CloseListWindowAndNotes(FWindow.data()));
-    TListWindow::SetMemoboardHooks({});
     SetErrorBox(nullptr);
     FMessage.reset();
     FFolder.reset();
@@ -199,16 +198,11 @@ void TestFindNotes::matchTextIsReadWhenDrawnAndAFailedReadLeavesTheCellBlank() {
     QCOMPARE(GridColumn(*FWindow), (QStringList{"match one, edited", "match two", "<not text>"}));
 }
 
-void TestFindNotes::goToNoteShakesADesktopNoteAndTheMemoboardHookGetsTheRest() {
+void TestFindNotes::goToNoteShakesADesktopNoteAndAsksForABoardNote() {
     TfmNote* desktop =
         TfmUntil::Instance().OpenNote(Note(QStringLiteral("go desk")), nullptr, nullptr);
     const int boardNote = Note(QStringLiteral("go board"), 1, 77);
-    QList<QPair<int, int>> shownOnBoard;
-    TMemoboardHooks hooks;
-    hooks.ShowNoteOnMemoboard = [&](int noteId, int tabId) {
-        shownOnBoard.append({noteId, tabId});
-    };
-    TListWindow::SetMemoboardHooks(hooks);
+    QSignalSpy shownOnBoard(FWindow.data(), &TListWindow::GoToBoardNoteRequested);
     QSignalSpy flashed(&TfmUntil::Instance(), &TfmUntil::FlashFinished);
     Search(QStringLiteral("go "));
     FWindow->Grid()->selectRow(0);
@@ -216,8 +210,9 @@ void TestFindNotes::goToNoteShakesADesktopNoteAndTheMemoboardHookGetsTheRest() {
     QVERIFY(flashed.wait(3000));
     QCOMPARE(flashed.at(0).at(0).toInt(), desktop->NoteId());
     FWindow->Grid()->selectRow(1);
+    QCOMPARE(shownOnBoard.size(), 0); // the desktop note is not asked for
     Press(*FWindow, "imgToNote");
-    QCOMPARE(shownOnBoard, (QList<QPair<int, int>>{{boardNote, 77}}));
+    QCOMPARE(shownOnBoard, (QList<QVariantList>{{boardNote, 77}}));
 }
 
 void TestFindNotes::buttonsWithoutASelectedNoteDoNothing() {

@@ -58,7 +58,6 @@ void TestTrashList::init() {
 
 void TestTrashList::cleanup() {
     QVERIFY(CloseListWindowAndNotes(FWindow.data()));
-    TListWindow::SetMemoboardHooks({});
     SetErrorBox(nullptr);
     FMessage.reset();
     FFolder.reset();
@@ -103,15 +102,12 @@ void TestTrashList::restoreAsksAndBringsTheWindowBackAtItsPlace() {
 
 void TestTrashList::restoredMemoboardNoteGoesToItsTab() {
     const int id = Trashed(QStringLiteral("on a tab"), 42);
-    QList<QPair<int, int>> opened;
-    TMemoboardHooks hooks;
-    hooks.OpenRestoredNote = [&](int noteId, int tabId) { opened.append({noteId, tabId}); };
-    TListWindow::SetMemoboardHooks(hooks);
     Open();
+    QSignalSpy opened(FWindow.data(), &TListWindow::RestoredToTab);
     FWindow->Grid()->selectRow(0);
     TfmMessage::SetNextAnswerForTest(TfmMessage::ResultOK);
     Press(*FWindow, "imgRestoreNote");
-    QCOMPARE(opened, (QList<QPair<int, int>>{{id, 42}}));
+    QCOMPARE(opened, (QList<QVariantList>{{id, 42}}));
     QCOMPARE(TfmUntil::Instance().FindNoteWindow(id), nullptr);
     QCOMPARE(NoteColumn(id, QStringLiteral("Type")), QStringLiteral("1"));
 }
