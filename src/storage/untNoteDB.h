@@ -68,8 +68,8 @@ struct NoteValues {
 
 // A change of a note's place: what is given is written, the rest stays.
 struct NotePlace {
-    std::optional<QPoint> position;
-    std::optional<QSize> size;
+    std::optional<QPoint> position{};
+    std::optional<QSize> size{};
 };
 
 // How often a reminder comes again: columns TimeOut and TimeOutType.
@@ -80,9 +80,9 @@ struct NoteRepeat {
 
 // A change of a note's reminder: what is given is written, the rest stays.
 struct ReminderChange {
-    std::optional<bool> set;        // Type2
-    std::optional<QString> dueText; // NTime
-    std::optional<NoteRepeat> repeat;
+    std::optional<bool> set{};        // Type2
+    std::optional<QString> dueText{}; // NTime
+    std::optional<NoteRepeat> repeat{};
 };
 
 // The SQL of table Note and of the search history. Every operation writes at once and takes
