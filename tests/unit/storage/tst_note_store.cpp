@@ -153,7 +153,7 @@ void TestNoteStore::writeChangesOnlyItsColumns_data() {
     QTest::newRow("color") << "color" << QStringList{"Color=255"};
     QTest::newRow("minimise") << "minimise" << QStringList{"Type=2"};
     QTest::newRow("trash") << "trash" << QStringList{"Type=3"};
-    QTest::newRow("on top") << "on top" << QStringList{"Type3=1"};
+    QTest::newRow("on top") << "on top" << QStringList{"Type3=1", "ParentId=0"};
     QTest::newRow("parent") << "parent" << QStringList{"ParentId=9"};
     QTest::newRow("reminder") << "reminder"
                               << QStringList{"Type2=2", "NTime=46367.5", "TimeOut=2",
