@@ -154,7 +154,7 @@ void TBoardNotes::Cascade(CascadeOrder order, int tabId, const QSize& pageSize) 
         TfmNote* note = notes[key.section(u'=', -1).toInt()];
         note->move(at);
         note->lower();
-        NoteDB::SavePosition(note->NoteId(), at);
+        NoteDB::WritePlace(note->NoteId(), {.position = at});
         if (at.x() + note->width() < pageSize.width())
             at += QPoint(50, 12);
         else

@@ -3,7 +3,6 @@
 
 #include "frmNote.h"
 #include "frmNoteInfo.h"
-#include "untAlarmDB.h"
 #include "untClock.h"
 #include "untDateTime.h"
 #include "untEditorColors.h"
@@ -13,6 +12,7 @@
 #include "untMenuModel.h"
 #include "untNoteAnimation.h"
 #include "untNoteColors.h"
+#include "untNoteDB.h"
 #include "untNoteInsert.h"
 #include "untNotePrint.h"
 #include "untQuickReminder.h"
@@ -725,11 +725,10 @@ void TfmEditor::QuickReminderClick(int daysAhead, int hour) {
     RunGuarded([note, due] {
         const QString dueText = DateTimeText::FromDateTime(due);
         const bool had = note->HasReminder();
-        if (had)
-            Alarm::SetReminderTime(note->NoteId(), dueText);
-        else
-            Alarm::SetReminder(note->NoteId(), dueText, 0, 0);
-        NoteDB::SetReminderFlag(note->NoteId(), true);
+        ReminderChange change{.set = true, .dueText = dueText};
+        if (!had)
+            change.repeat = NoteRepeat{};
+        NoteDB::WriteReminder(note->NoteId(), change);
         note->SetReminderValues(true, due, had ? note->RepeatCount() : 0,
                                 had ? note->RepeatUnit() : 0);
         note->UpdateReminderIcon();
@@ -743,7 +742,7 @@ void TfmEditor::popAlermPMinutesClick(int unit, const QString& caption) {
         return;
     TfmNote* note = FNote;
     RunGuarded([note, unit] {
-        Alarm::SetRepeat(note->NoteId(), 1, unit);
+        NoteDB::WriteReminder(note->NoteId(), {.repeat = NoteRepeat{1, unit}});
         note->SetReminderValues(true, note->ReminderTime(), 1, unit);
     });
     FLblAlarmRep->setText(caption);

@@ -143,7 +143,7 @@ void TfmNote::ChromeDragFinished() {
 
 void TfmNote::FrameDragFinished(const QPoint& placeBefore) {
     if (!IsPreview()) {
-        NoteDB::SaveSize(FNoteId, size());
+        NoteDB::WritePlace(FNoteId, {.size = size()});
         if (pos() != placeBefore)
             SavePlace();
     }
@@ -425,7 +425,7 @@ void TfmNote::menuOnTheTopClick() {
     if (FInMemoboard)
         return;
     SetOnTopStyle(!FOnTop);
-    NoteDB::SetOnTop(FNoteId, FOnTop);
+    NoteDB::WriteOnTop(FNoteId, FOnTop);
     FParentId = 0;
 }
 
@@ -451,7 +451,7 @@ void TfmNote::Minimize() {
     if (FInMemoboard || IsPreview())
         return;
     MinimizeToTile();
-    NoteDB::SetState(FNoteId, NoteState::Minimized);
+    NoteDB::WriteState(FNoteId, NoteState::Minimized);
 }
 
 void TfmNote::Restore() {
@@ -463,7 +463,7 @@ void TfmNote::Restore() {
     FMinimizing = true;
     show();
     FState = NoteState::Shown;
-    NoteDB::SetState(FNoteId, NoteState::Shown);
+    NoteDB::WriteState(FNoteId, NoteState::Shown);
     if (moved)
         SavePlace();
     FMinimizing = false;
@@ -472,7 +472,7 @@ void TfmNote::Restore() {
 void TfmNote::menuTrashNoteClick() {
     if (IsPreview())
         return;
-    NoteDB::SetState(FNoteId, NoteState::Trashed);
+    NoteDB::WriteState(FNoteId, NoteState::Trashed);
     FState = NoteState::Trashed;
     emit DueListChanged();
     close();
@@ -486,7 +486,7 @@ void TfmNote::menuSizetoConClick() {
         resize(width(), height() + s - h);
     LayoutContent();
     if (!IsPreview())
-        NoteDB::SaveSize(FNoteId, size());
+        NoteDB::WritePlace(FNoteId, {.size = size()});
     UpdateScrollBars();
 }
 
@@ -494,12 +494,12 @@ void TfmNote::ColorItemClick(int color) {
     FColor = color;
     ApplyColor();
     if (!IsPreview())
-        NoteDB::SaveColor(FNoteId, FColor);
+        NoteDB::WriteColor(FNoteId, FColor);
 }
 
 void TfmNote::MoveToClick(int tabId) {
     const int oldParent = FParentId;
-    NoteDB::MoveNote(tabId, FNoteId, oldParent);
+    NoteDB::WriteParent(FNoteId, tabId, oldParent);
     if (tabId != 0) {
         close();
         emit MovedToTab(FNoteId, tabId);
@@ -507,7 +507,7 @@ void TfmNote::MoveToClick(int tabId) {
     }
     // Back to the desktop: the note opens again as a desktop note where it is now.
     const QPoint place = mapToGlobal(QPoint(0, 0));
-    NoteDB::SavePosition(FNoteId, place);
+    NoteDB::WritePlace(FNoteId, {.position = place});
     if (oldParent != 0)
         close();
     emit ReopenRequested(FNoteId);
@@ -557,14 +557,12 @@ void TfmNote::SaveIfModified() {
         SavePlace();
     if (!FModified || FPlaceUnsaved)
         return;
-    if (!NoteDB::SaveContent(FNoteId, PlainText(), RtfText()))
-        return;
-    FModified = false;
-    NoteDB::TouchModified(FNoteId);
+    if (NoteDB::WriteText(FNoteId, PlainText(), RtfText()))
+        FModified = false;
 }
 
 void TfmNote::SavePlace() {
-    FPlaceUnsaved = !NoteDB::SavePosition(FNoteId, pos());
+    FPlaceUnsaved = !NoteDB::WritePlace(FNoteId, {.position = pos()});
     if (FPlaceUnsaved)
         FAutosaveTimer.start(AutosaveRetryMs);
 }

@@ -112,7 +112,7 @@ TfmNote* OpenNote(int noteId, QWidget* memoboard, QWidget* container) {
     TfmNote* note = CreateNoteWindow(*row, memoboard, container);
     if (memoboard) {
         note->move(12, 12);
-        NoteDB::SavePosition(note->NoteId(), note->pos());
+        NoteDB::WritePlace(note->NoteId(), {.position = note->pos()});
     }
     if (row->state == NoteState::Minimized) {
         note->MinimizeToTile();

@@ -5,7 +5,6 @@
 #include "frmMessage.h"
 #include "frmNote.h"
 #include "frmUntil.h"
-#include "untAlarmDB.h"
 #include "untClock.h"
 #include "untDateTime.h"
 #include "untErrorBoundary.h"
@@ -348,23 +347,18 @@ bool TfmSetAlarm::NoteRepeats() const {
     return FNote && FNote->HasReminder() && FNote->RepeatUnit() != int(RepeatUnit::None);
 }
 
-// A new reminder gets its due time and repeat first and only then the flag, so a failed write
-// never leaves a note marked as having a reminder without a due time.
+// The flag, due time and repeat are one write, so a failed write never leaves a note marked as
+// having a reminder without a due time.
 void TfmSetAlarm::Save(int repeatCount) {
     const int count = FCkbxRepeat->isChecked() ? repeatCount : 0;
     const int unit = FCkbxRepeat->isChecked() ? SelectedRepeatUnit() : int(RepeatUnit::None);
     const int id = FNote->NoteId();
     const QString dueText = DateTimeText::FromDateTime(FDue);
-    if (FNote->HasReminder()) {
-        if (FCkbxSetAlarm->isChecked())
-            Alarm::SetReminderTime(id, dueText);
-        else
-            NoteDB::SetReminderFlag(id, false);
-        Alarm::SetRepeat(id, count, unit);
-    } else if (FCkbxSetAlarm->isChecked()) {
-        if (Alarm::SetReminder(id, dueText, count, unit))
-            NoteDB::SetReminderFlag(id, true);
-    }
+    const NoteRepeat repeat{count, unit};
+    if (FCkbxSetAlarm->isChecked())
+        NoteDB::WriteReminder(id, {.set = true, .dueText = dueText, .repeat = repeat});
+    else if (FNote->HasReminder())
+        NoteDB::WriteReminder(id, {.set = false, .repeat = repeat});
     TfmUntil::Instance().ReloadNote(*FNote);
     emit ReminderSaved(FNote);
     FNote->UpdateReminderIcon();

@@ -6,29 +6,6 @@
 #include "untDueEntry.h"
 #include "untStorageLog.h"
 
-bool Alarm::SetReminder(int noteId, const QString& dueText, int repeatCount, int repeatUnit) {
-    return RunSQLParams(
-        QStringLiteral("UPDATE Note SET NTime=:NTime,TimeOut=:tmout,TimeOutType=:tmouttype "
-                       "WHERE id=:Pid "),
-        {{QStringLiteral("NTime"), dueText},
-         {QStringLiteral("tmout"), repeatCount},
-         {QStringLiteral("tmouttype"), repeatUnit},
-         {QStringLiteral("Pid"), noteId}});
-}
-
-bool Alarm::SetReminderTime(int noteId, const QString& dueText) {
-    return RunSQLParams(QStringLiteral("UPDATE Note SET NTime=:NTime WHERE id=:Pid "),
-                        {{QStringLiteral("NTime"), dueText}, {QStringLiteral("Pid"), noteId}});
-}
-
-bool Alarm::SetRepeat(int noteId, int repeatCount, int repeatUnit) {
-    return RunSQLParams(
-        QStringLiteral("UPDATE Note SET TimeOut=:TimeOut, TimeOutType=:TimeOutType WHERE id=:Pid "),
-        {{QStringLiteral("TimeOut"), repeatCount},
-         {QStringLiteral("TimeOutType"), repeatUnit},
-         {QStringLiteral("Pid"), noteId}});
-}
-
 void Alarm::ListReminders(Dataset& dataset) {
     QueryInto(QStringLiteral(" select ParentId,Id,Content,Rtf,Color,  "
                              "Type2,Size,NTime,TimeOut,TimeOutType  from note nt  where "

@@ -8,13 +8,10 @@
 
 #include <functional>
 
-// The SQL of the reminder columns of table Note (NTime, TimeOut, TimeOutType) and the two
-// lists of notes with a live reminder (Type2 = 2 and not in the trash).
+// The two lists of notes with a live reminder (Type2 = 2 and not in the trash). A reminder is
+// written through NoteDB::WriteReminder.
 class Alarm {
 public:
-    static bool SetReminder(int noteId, const QString& dueText, int repeatCount, int repeatUnit);
-    static bool SetReminderTime(int noteId, const QString& dueText);
-    static bool SetRepeat(int noteId, int repeatCount, int repeatUnit);
     static void ListReminders(Dataset& dataset);
 
     // Appends one due-list entry ("id&NTime&F") per live reminder, in NTime text order.

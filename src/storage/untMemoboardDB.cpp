@@ -3,6 +3,7 @@
 
 #include "frmData.h"
 #include "untClock.h"
+#include "untNoteDB.h"
 #include "untStorageLog.h"
 
 #include <SQLiteCpp/Database.h>
@@ -63,7 +64,7 @@ TDeletedNotes TrashNotesThenDelete(const QList<int>& tabIds, const QStringList& 
     Dataset notes;
     QueryInto(QStringLiteral("SELECT Id FROM Note") + onTabs, notes);
     TDeletedNotes result;
-    if (!RunSQL(QStringLiteral("UPDATE Note set ParentId=0,Type=3") + onTabs + u';'))
+    if (!NoteDB::TrashNotesOf(tabIds))
         return result;
     result.NoteIds = IdsOf(notes, QStringLiteral("Id"));
     result.TabIds = tabIds;

@@ -90,83 +90,78 @@ NoteRecord RecordOf(const Dataset::Row& row) {
     return record;
 }
 
-bool RunOnNote(int noteId, const QString& sql, SqlParams params) {
-    params.append({QStringLiteral("id"), noteId});
-    return RunSQLParams(sql, params);
+// One statement that sets the given columns of one note; each column is bound by its own name.
+bool WriteColumns(int noteId, SqlParams columns) {
+    if (columns.isEmpty())
+        return false;
+    QStringList assignments;
+    for (const SqlParam& column : columns)
+        assignments.append(column.name + QStringLiteral("=:") + column.name);
+    columns.append({QStringLiteral("id"), noteId});
+    return RunSQLParams(QStringLiteral("update note set ") + assignments.join(u',') +
+                            QStringLiteral(" Where id=:id"),
+                        columns);
 }
 
 } // namespace
 
-bool NoteDB::SaveField(int code, const NoteValues& note, int value) {
-    switch (code) {
-    case SavePositionCode:
-        return SavePosition(note.id, note.position);
-    case SaveSizeCode:
-        return SaveSize(note.id, note.size);
-    case SaveColorCode:
-        return SaveColor(note.id, note.color);
-    case SaveContentCode:
-        return SaveContent(note.id, note.plainText, note.rtf);
-    case SetStateCode:
-        return RunOnNote(note.id, QStringLiteral("update note set type=:type Where id=:id"),
-                         {{QStringLiteral("type"), value}});
-    case SetReminderFlagCode:
-        return RunOnNote(note.id, QStringLiteral("update note set type2=:type2 Where id=:id"),
-                         {{QStringLiteral("type2"), value}});
-    case SetOnTopCode:
-        return RunOnNote(note.id,
-                         QStringLiteral("update note set type3=:type3,ParentId=0 Where id=:id"),
-                         {{QStringLiteral("type3"), value}});
-    case TouchModifiedCode:
-        return TouchModified(note.id);
-    case SaveParentCode:
-        return SaveParent(note.id, note.parentId);
-    default:
-        return false;
+bool NoteDB::WriteText(int noteId, const QString& plainText, const QByteArray& rtf) {
+    return WriteColumns(noteId, {{QStringLiteral("Content"), plainText},
+                                 {QStringLiteral("Rtf"), rtf},
+                                 {QStringLiteral("ModifyTime"), DateTimeText::Now()}});
+}
+
+bool NoteDB::WritePlace(int noteId, const NotePlace& place) {
+    SqlParams columns;
+    if (place.position)
+        columns.append(
+            {QStringLiteral("Position"), PairText(place.position->x(), place.position->y())});
+    if (place.size)
+        columns.append(
+            {QStringLiteral("Size"), PairText(place.size->width(), place.size->height())});
+    return WriteColumns(noteId, columns);
+}
+
+bool NoteDB::WriteColor(int noteId, int color) {
+    return WriteColumns(noteId, {{QStringLiteral("Color"), color}});
+}
+
+bool NoteDB::WriteState(int noteId, NoteState state) {
+    return WriteColumns(noteId, {{QStringLiteral("Type"), TypeOf(state)}});
+}
+
+bool NoteDB::WriteOnTop(int noteId, bool onTop) {
+    return WriteColumns(
+        noteId, {{QStringLiteral("Type3"), onTop ? 1 : 0}, {QStringLiteral("ParentId"), 0}});
+}
+
+bool NoteDB::WriteParent(int noteId, int parentId, int currentParentId) {
+    SqlParams columns = {{QStringLiteral("ParentId"), parentId}};
+    if (currentParentId == 0)
+        columns.append({QStringLiteral("Position"), QStringLiteral("12,12")});
+    return WriteColumns(noteId, columns);
+}
+
+bool NoteDB::TrashNotesOf(const QList<int>& parentIds) {
+    QStringList ids;
+    for (const int id : parentIds)
+        ids.append(QString::number(id));
+    return RunSQL(QStringLiteral("UPDATE Note set ParentId=0,Type=") +
+                  QString::number(TypeTrashed) + QStringLiteral(" WHERE ParentId IN (") +
+                  ids.join(u',') + QStringLiteral(");"));
+}
+
+bool NoteDB::WriteReminder(int noteId, const ReminderChange& change) {
+    SqlParams columns;
+    if (change.set)
+        columns.append({QStringLiteral("Type2"), *change.set ? ReminderSet : NoReminder});
+    if (change.dueText)
+        columns.append({QStringLiteral("NTime"), *change.dueText});
+    if (change.repeat) {
+        columns.append({QStringLiteral("TimeOut"), change.repeat->count});
+        columns.append({QStringLiteral("TimeOutType"), change.repeat->unit});
     }
-}
-
-bool NoteDB::SavePosition(int noteId, const QPoint& position) {
-    return RunOnNote(noteId, QStringLiteral("update note set Position=:Position Where id=:id"),
-                     {{QStringLiteral("Position"), PairText(position.x(), position.y())}});
-}
-
-bool NoteDB::SaveSize(int noteId, const QSize& size) {
-    return RunOnNote(noteId, QStringLiteral("update note set size=:size Where id=:id"),
-                     {{QStringLiteral("size"), PairText(size.width(), size.height())}});
-}
-
-bool NoteDB::SaveColor(int noteId, int color) {
-    return RunOnNote(noteId, QStringLiteral("update note set Color=:Color Where id=:id"),
-                     {{QStringLiteral("Color"), color}});
-}
-
-bool NoteDB::SaveContent(int noteId, const QString& plainText, const QByteArray& rtf) {
-    return RunOnNote(noteId,
-                     QStringLiteral("update note set Content=:Content,Rtf=:Rtf  Where id=:id"),
-                     {{QStringLiteral("Content"), plainText}, {QStringLiteral("Rtf"), rtf}});
-}
-
-bool NoteDB::SetState(int noteId, NoteState state) {
-    return SaveField(SetStateCode, {.id = noteId}, TypeOf(state));
-}
-
-bool NoteDB::SetReminderFlag(int noteId, bool hasReminder) {
-    return SaveField(SetReminderFlagCode, {.id = noteId}, hasReminder ? ReminderSet : NoReminder);
-}
-
-bool NoteDB::SetOnTop(int noteId, bool onTop) {
-    return SaveField(SetOnTopCode, {.id = noteId}, onTop ? 1 : 0);
-}
-
-bool NoteDB::TouchModified(int noteId) {
-    return RunOnNote(noteId, QStringLiteral("update note set ModifyTime=:ModifyTime Where id=:id"),
-                     {{QStringLiteral("ModifyTime"), DateTimeText::Now()}});
-}
-
-bool NoteDB::SaveParent(int noteId, int parentId) {
-    return RunOnNote(noteId, QStringLiteral("update note set ParentId=:ParentId Where id=:id"),
-                     {{QStringLiteral("ParentId"), parentId}});
+    return WriteColumns(noteId, columns);
 }
 
 int NoteDB::InsertNote(const NoteValues& note) {
@@ -241,15 +236,6 @@ QList<NoteRecord> NoteDB::ListForLoading(int orderCode, int parentId) {
     for (const Dataset::Row row : dataset)
         records.append(RecordOf(row));
     return records;
-}
-
-bool NoteDB::MoveNote(int targetTabId, int noteId, int currentParentId) {
-    QString sql = QStringLiteral("update note set ParentId=:ParentId");
-    if (currentParentId == 0) // a note leaving the desktop starts at the tab page's corner
-        sql += QStringLiteral(",Position='12,12'");
-    sql += QStringLiteral(" Where id=:id");
-    return RunSQLParams(
-        sql, {{QStringLiteral("ParentId"), targetTabId}, {QStringLiteral("id"), noteId}});
 }
 
 void NoteDB::ListByParent(int parentId, Dataset& dataset) {

@@ -54,7 +54,7 @@ struct NoteMatch {
     NoteState state = NoteState::Shown;
 };
 
-// A note's own values as its window holds them: what a new row and SaveField are written from.
+// A note's own values as its window holds them: what a new row is written from.
 struct NoteValues {
     int id = 0;
     int parentId = 0;
@@ -66,35 +66,46 @@ struct NoteValues {
     QByteArray rtf{};
 };
 
-// The SQL of table Note (but the reminder columns) and of the search history. Every operation
-// writes at once and takes the values it writes; the store never sees a window.
+// A change of a note's place: what is given is written, the rest stays.
+struct NotePlace {
+    std::optional<QPoint> position{};
+    std::optional<QSize> size{};
+};
+
+// How often a reminder comes again: columns TimeOut and TimeOutType.
+struct NoteRepeat {
+    int count = 0;
+    int unit = 0;
+};
+
+// A change of a note's reminder: what is given is written, the rest stays.
+struct ReminderChange {
+    std::optional<bool> set{};        // Type2
+    std::optional<QString> dueText{}; // NTime
+    std::optional<NoteRepeat> repeat{};
+};
+
+// The SQL of table Note and of the search history. Every operation writes at once and takes
+// the values it writes; the store never sees a window. Each kind of change to a note row has
+// one entry point (the Write functions), which writes it as one statement.
 class NoteDB {
 public:
-    // The codes of SaveField.
-    enum FieldCode {
-        SavePositionCode = 0,
-        SaveSizeCode = 1,
-        SaveColorCode = 2,
-        SaveContentCode = 3,
-        SetStateCode = 4,
-        SetReminderFlagCode = 5,
-        SetOnTopCode = 6,
-        TouchModifiedCode = 7,
-        SaveParentCode = 8,
-    };
-
-    // Writes the columns of `code` from the note's values; `value` is the stored code that
-    // codes 4 (Type), 5 (Type2) and 6 (Type3) write. Unknown codes do nothing and answer false.
-    static bool SaveField(int code, const NoteValues& note, int value = 0);
-    static bool SavePosition(int noteId, const QPoint& position);
-    static bool SaveSize(int noteId, const QSize& size);
-    static bool SaveColor(int noteId, int color);
-    static bool SaveContent(int noteId, const QString& plainText, const QByteArray& rtf);
-    static bool SetState(int noteId, NoteState state);
-    static bool SetReminderFlag(int noteId, bool hasReminder);
-    static bool SetOnTop(int noteId, bool onTop); // also moves the note to the desktop
-    static bool TouchModified(int noteId);
-    static bool SaveParent(int noteId, int parentId);
+    // Content and Rtf, and ModifyTime set to now.
+    static bool WriteText(int noteId, const QString& plainText, const QByteArray& rtf);
+    // Position and/or Size. Nothing given writes nothing and answers false.
+    static bool WritePlace(int noteId, const NotePlace& place);
+    static bool WriteColor(int noteId, int color);
+    // Type: shown, minimised or trashed.
+    static bool WriteState(int noteId, NoteState state);
+    // Type3; a note on top lives on the desktop, so this also moves the note there.
+    static bool WriteOnTop(int noteId, bool onTop);
+    // ParentId; a note leaving the desktop starts at the tab page's corner.
+    static bool WriteParent(int noteId, int parentId, int currentParentId);
+    // The notes of these parents go to the trash, as desktop notes (a board being deleted).
+    static bool TrashNotesOf(const QList<int>& parentIds);
+    // Type2, NTime, TimeOut and TimeOutType, as given. Nothing given writes nothing and
+    // answers false.
+    static bool WriteReminder(int noteId, const ReminderChange& change);
 
     // Inserts the note as a new row (its id is not used); answers the new id, or 0 when the
     // insert failed.
@@ -106,7 +117,6 @@ public:
     // The non-trashed notes of one parent in the order of a tab's order code (0..4).
     static QList<NoteRecord> ListForLoading(int orderCode, int parentId);
 
-    static bool MoveNote(int targetTabId, int noteId, int currentParentId);
     static void ListByParent(int parentId, Dataset& dataset);
     // Notes whose Content contains `text` anywhere, without regard to case (see
     // untTextSearch.h); every character of the text, '%' and '_' included, matches itself.

@@ -220,7 +220,7 @@ void TfmAlarmList::imgSnoozeforClick() {
 
 void TfmAlarmList::MoveReminder(int row, const QDateTime& dueTime) {
     TReminderRow& reminder = FReminders[row];
-    Alarm::SetReminderTime(reminder.NoteId, DateTimeText::FromDateTime(dueTime));
+    NoteDB::WriteReminder(reminder.NoteId, {.dueText = DateTimeText::FromDateTime(dueTime)});
     reminder.DueTime = dueTime;
     Model().SetCell(row, IconColumn, DueCellOf(dueTime));
     Model().SetCell(row, DateColumn, DateTimeText::DisplayDate(dueTime));
@@ -258,7 +258,7 @@ void TfmAlarmList::imgClearAlarmClick() {
         FLblNextRepeat->setText(second ? DateTimeText::ForDisplay(*second) : QString());
         return;
     }
-    NoteDB::SetReminderFlag(reminder.NoteId, false);
+    NoteDB::WriteReminder(reminder.NoteId, {.set = false});
     if (TfmNote* own = TfmUntil::Instance().FindNoteWindow(reminder.NoteId)) {
         TfmUntil::Instance().ReloadNote(*own);
         own->UpdateReminderIcon();
@@ -276,7 +276,7 @@ void TfmAlarmList::imgTrashAlarmClick() {
     // A desktop note without a window is not touched.
     if (!own && reminder.ParentId == 0)
         return;
-    NoteDB::SetState(reminder.NoteId, NoteState::Trashed);
+    NoteDB::WriteState(reminder.NoteId, NoteState::Trashed);
     if (own && own->State() != NoteState::Trashed) {
         own->SetState(NoteState::Trashed);
         own->close();

@@ -60,7 +60,7 @@ void TfmTrashList::imgRestoreNoteClick() {
                          QStringLiteral("Will restore selected note from the Trash."), true, 1))
         return;
     const TNoteListRow restored = *row;
-    NoteDB::SetState(restored.NoteId, NoteState::Shown);
+    NoteDB::WriteState(restored.NoteId, NoteState::Shown);
     if (restored.ParentId == 0) {
         TfmUntil::Instance().OpenNoteById(restored.NoteId);
     } else {

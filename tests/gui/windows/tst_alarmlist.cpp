@@ -254,9 +254,9 @@ void TestAlarmList::refillShowsTheSelectedReminderAfreshOrNothingOfAGoneOne() {
     QVERIFY(SnoozeShown());
     const QDateTime later = Now.addDays(2);
     if (clearedElsewhere)
-        NoteDB::SetReminderFlag(selected, false);
+        NoteDB::WriteReminder(selected, {.set = false});
     else
-        Alarm::SetReminderTime(selected, DateTimeText::FromDateTime(later));
+        NoteDB::WriteReminder(selected, {.dueText = DateTimeText::FromDateTime(later)});
     FWindow->Fill(); // what opening the open list again does
     QVERIFY(!SnoozeShown());
     if (clearedElsewhere) {

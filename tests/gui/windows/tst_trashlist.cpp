@@ -210,7 +210,7 @@ void TestTrashList::refillKeepsAListedSelectionAndShowsNothingOfAGoneOne() {
     QVERIFY(FWindow->SelectNote(selected));
     QVERIFY(PreviewShowsNoteAtMarker(*FWindow, selected));
     if (restoredElsewhere)
-        NoteDB::SetState(selected, NoteState::Shown);
+        NoteDB::WriteState(selected, NoteState::Shown);
     FWindow->Fill(); // what opening the open list again does
     if (restoredElsewhere) {
         QCOMPARE(FWindow->SelectedNote(), nullptr);

@@ -8,6 +8,8 @@
 
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 // A note window's values as the store takes them.
 NoteValues NewValues() {
@@ -29,7 +31,7 @@ int InsertWithText(const QString& text, NoteState state = NoteState::Shown) {
     NoteValues note = NewValues();
     note.plainText = text;
     const int id = Insert(note);
-    NoteDB::SetState(id, state);
+    NoteDB::WriteState(id, state);
     return id;
 }
 
@@ -70,11 +72,11 @@ private slots:
     void cleanup();
     void newNoteRowValues();
     void failedInsertAnswersZero();
-    void saveFieldWritesOneColumn_data();
-    void saveFieldWritesOneColumn();
-    void unknownCodeChangesNothing();
+    void writeChangesOnlyItsColumns_data();
+    void writeChangesOnlyItsColumns();
+    void writeOfNothingChangesNothing();
     void onTopMovesTheNoteToTheDesktop();
-    void moveNoteStartsAtTheTabCornerOnlyFromTheDesktop();
+    void parentWriteStartsAtTheTabCornerOnlyFromTheDesktop();
     void loadOrderZeroAndOneAgree();
     void rowIsReadTyped_data();
     void rowIsReadTyped();
@@ -139,69 +141,80 @@ void TestNoteStore::failedInsertAnswersZero() {
     QCOMPARE(Insert(second), 0);
 }
 
-void TestNoteStore::saveFieldWritesOneColumn_data() {
-    QTest::addColumn<int>("code");
-    QTest::addColumn<int>("value");
-    QTest::addColumn<QString>("column");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("position") << 0 << 0 << "Position"
-                              << "-5,700";
-    QTest::newRow("size") << 1 << 0 << "Size"
-                          << "300,200";
-    QTest::newRow("color") << 2 << 0 << "Color"
-                           << "255";
-    QTest::newRow("content") << 3 << 0 << "Content"
-                             << "changed";
-    QTest::newRow("rtf with content") << 3 << 0 << "Rtf"
-                                      << "{\\rtf1 changed\\par}";
-    QTest::newRow("minimise") << 4 << 2 << "Type"
-                              << "2";
-    QTest::newRow("trash") << 4 << 3 << "Type"
-                           << "3";
-    QTest::newRow("reminder flag") << 5 << 2 << "Type2"
-                                   << "2";
-    QTest::newRow("on top") << 6 << 1 << "Type3"
-                            << "1";
-    QTest::newRow("modify time") << 7 << 0 << "ModifyTime"
-                                 << "46366.75";
-    QTest::newRow("parent") << 8 << 0 << "ParentId"
-                            << "9";
+void TestNoteStore::writeChangesOnlyItsColumns_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QStringList>("changed"); // "Column=stored text"
+    QTest::newRow("text") << "text"
+                          << QStringList{"Content=changed", "Rtf={\\rtf1 changed\\par}",
+                                         "ModifyTime=46366.75"};
+    QTest::newRow("position") << "position" << QStringList{"Position=-5,700"};
+    QTest::newRow("size") << "size" << QStringList{"Size=300,200"};
+    QTest::newRow("place") << "place" << QStringList{"Position=-5,700", "Size=300,200"};
+    QTest::newRow("color") << "color" << QStringList{"Color=255"};
+    QTest::newRow("minimise") << "minimise" << QStringList{"Type=2"};
+    QTest::newRow("trash") << "trash" << QStringList{"Type=3"};
+    QTest::newRow("on top") << "on top" << QStringList{"Type3=1", "ParentId=0"};
+    QTest::newRow("parent") << "parent" << QStringList{"ParentId=9"};
+    QTest::newRow("reminder") << "reminder"
+                              << QStringList{"Type2=2", "NTime=46367.5", "TimeOut=2",
+                                             "TimeOutType=3"};
+    QTest::newRow("reminder time") << "reminder time" << QStringList{"NTime=46367.5"};
+    QTest::newRow("reminder cleared") << "reminder cleared" << QStringList{"Type2=1"};
 }
 
-void TestNoteStore::saveFieldWritesOneColumn() {
-    QFETCH(int, code);
-    QFETCH(int, value);
-    QFETCH(QString, column);
-    QFETCH(QString, expected);
+// Each entry point writes its own columns and none of the others a note row has.
+void TestNoteStore::writeChangesOnlyItsColumns() {
+    QFETCH(QString, entry);
+    QFETCH(QStringList, changed);
     NoteValues note = NewValues();
-    Insert(note);
-    note.position = {-5, 700};
-    note.size = {300, 200};
-    note.color = 255;
-    note.plainText = "changed";
-    note.rtf = "{\\rtf1 changed\\par}";
-    note.parentId = 9;
+    note.parentId = 4;
+    const int id = Insert(note);
+    if (entry == "reminder cleared")
+        QVERIFY(NoteDB::WriteReminder(id, {.set = true}));
+    const QStringList columns = {"Position", "Size",    "Color",      "Content",  "Rtf",
+                                 "Type",     "Type2",   "Type3",      "ParentId", "ModifyTime",
+                                 "NTime",    "TimeOut", "TimeOutType"};
+    QHash<QString, QString> expected;
+    for (const QString& column : columns)
+        expected.insert(column, Column(id, column));
+    for (const QString& change : changed)
+        expected[change.section(u'=', 0, 0)] = change.section(u'=', 1);
     Clock::Set(QDateTime(QDate(2026, 12, 10), QTime(18, 0)));
 
-    QVERIFY(NoteDB::SaveField(code, note, value));
-    QCOMPARE(Column(note.id, column), expected);
-    // Nothing but the code's own columns changed.
-    if (column != "ParentId")
-        QCOMPARE(Column(note.id, "ParentId"), QString("0"));
-    if (column != "Content" && column != "Rtf")
-        QCOMPARE(Column(note.id, "Content"), QString("hello"));
-    if (column != "Position")
-        QCOMPARE(Column(note.id, "Position"), QString("30,40"));
+    const QHash<QString, std::function<bool()>> writes = {
+        {"text", [&] { return NoteDB::WriteText(id, "changed", "{\\rtf1 changed\\par}"); }},
+        {"position", [&] { return NoteDB::WritePlace(id, {.position = QPoint(-5, 700)}); }},
+        {"size", [&] { return NoteDB::WritePlace(id, {.size = QSize(300, 200)}); }},
+        {"place",
+         [&] {
+             return NoteDB::WritePlace(id, {QPoint(-5, 700), QSize(300, 200)});
+         }},
+        {"color", [&] { return NoteDB::WriteColor(id, 255); }},
+        {"minimise", [&] { return NoteDB::WriteState(id, NoteState::Minimized); }},
+        {"trash", [&] { return NoteDB::WriteState(id, NoteState::Trashed); }},
+        {"on top", [&] { return NoteDB::WriteOnTop(id, true); }},
+        {"parent", [&] { return NoteDB::WriteParent(id, 9, 4); }},
+        {"reminder",
+         [&] {
+             return NoteDB::WriteReminder(
+                 id, {.set = true, .dueText = "46367.5", .repeat = NoteRepeat{2, 3}});
+         }},
+        {"reminder time", [&] { return NoteDB::WriteReminder(id, {.dueText = "46367.5"}); }},
+        {"reminder cleared", [&] { return NoteDB::WriteReminder(id, {.set = false}); }},
+    };
+    QVERIFY(writes.value(entry)());
+    for (const QString& column : columns)
+        QCOMPARE(column + "=" + Column(id, column), column + "=" + expected.value(column));
 }
 
-void TestNoteStore::unknownCodeChangesNothing() {
+void TestNoteStore::writeOfNothingChangesNothing() {
     NoteValues note = NewValues();
     Insert(note);
-    note.color = 1;
-    QVERIFY(!NoteDB::SaveField(9, note, 3));
-    QVERIFY(!NoteDB::SaveField(-1, note));
-    QCOMPARE(Row(note.id).color, 12615680);
-    QCOMPARE(Row(note.id).state, NoteState::Shown);
+    QVERIFY(!NoteDB::WritePlace(note.id, {}));
+    QVERIFY(!NoteDB::WriteReminder(note.id, {}));
+    QCOMPARE(Row(note.id).position, std::optional<QPoint>(QPoint(30, 40)));
+    QCOMPARE(Row(note.id).size, QSize(172, 120));
+    QVERIFY(!Row(note.id).hasReminder);
 }
 
 void TestNoteStore::onTopMovesTheNoteToTheDesktop() {
@@ -209,24 +222,24 @@ void TestNoteStore::onTopMovesTheNoteToTheDesktop() {
     note.parentId = 4;
     Insert(note);
     QCOMPARE(Row(note.id).parentId, 4);
-    QVERIFY(NoteDB::SetOnTop(note.id, true));
+    QVERIFY(NoteDB::WriteOnTop(note.id, true));
     QCOMPARE(Row(note.id).parentId, 0);
     QVERIFY(Row(note.id).onTop);
 }
 
-void TestNoteStore::moveNoteStartsAtTheTabCornerOnlyFromTheDesktop() {
+void TestNoteStore::parentWriteStartsAtTheTabCornerOnlyFromTheDesktop() {
     NoteValues note = NewValues();
     Insert(note);
-    QVERIFY(NoteDB::MoveNote(5, note.id, 0));
+    QVERIFY(NoteDB::WriteParent(note.id, 5, 0));
     QCOMPARE(Row(note.id).parentId, 5);
     QCOMPARE(Row(note.id).position, std::optional<QPoint>(QPoint(12, 12)));
 
-    QVERIFY(NoteDB::SavePosition(note.id, {80, 90}));
-    QVERIFY(NoteDB::MoveNote(6, note.id, 5));
+    QVERIFY(NoteDB::WritePlace(note.id, {.position = QPoint(80, 90)}));
+    QVERIFY(NoteDB::WriteParent(note.id, 6, 5));
     QCOMPARE(Row(note.id).parentId, 6);
     QCOMPARE(Row(note.id).position, std::optional<QPoint>(QPoint(80, 90)));
 
-    QVERIFY(NoteDB::MoveNote(0, note.id, 6));
+    QVERIFY(NoteDB::WriteParent(note.id, 0, 6));
     QCOMPARE(Row(note.id).parentId, 0);
     QCOMPARE(Row(note.id).position, std::optional<QPoint>(QPoint(80, 90)));
 }
@@ -293,7 +306,7 @@ void TestNoteStore::rtfBytesPassUnchanged() {
     const QByteArray rtf = "{\\rtf1\\ansi\\ansicpg936 \xc4\xe3\xba\xc3\\par}";
     NoteValues note = NewValues();
     Insert(note);
-    QVERIFY(NoteDB::SaveContent(note.id, QStringLiteral("x"), rtf));
+    QVERIFY(NoteDB::WriteText(note.id, QStringLiteral("x"), rtf));
     QCOMPARE(Row(note.id).rtf, rtf);
     QCOMPARE(NoteDB::ListForLoading(0, 0).at(0).rtf, rtf);
 }
@@ -361,7 +374,7 @@ void TestNoteStore::trashListDeleteAndEmpty() {
 void TestNoteStore::noteTimes() {
     const int id = InsertWithText("timed");
     Clock::Set(QDateTime(QDate(2026, 12, 11), QTime(6, 0)));
-    NoteDB::TouchModified(id);
+    NoteDB::WriteText(id, "timed", "");
     Dataset times;
     NoteDB::GetNoteTimes(id, times);
     QCOMPARE(times.RecordCount(), 1);

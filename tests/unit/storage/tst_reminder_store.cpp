@@ -58,15 +58,15 @@ void TestReminderStore::cleanup() {
 void TestReminderStore::updatesWriteTheReminderColumns() {
     for (int i = 0; i < 7; ++i)
         InsertReminderNote(1, 1, "0");
-    QVERIFY(Alarm::SetReminder(7, "46367.5", 2, 3));
+    QVERIFY(NoteDB::WriteReminder(7, {.dueText = "46367.5", .repeat = NoteRepeat{2, 3}}));
     std::optional<NoteRecord> row = NoteDB::ReadNote(7);
     QVERIFY(row);
     QCOMPARE(row->reminderTime, DateTimeText::FromNumber(46367.5));
     QCOMPARE(row->repeatCount, 2);
     QCOMPARE(row->repeatUnit, 3);
 
-    QVERIFY(Alarm::SetReminderTime(7, "46368.25"));
-    QVERIFY(Alarm::SetRepeat(7, 0, 0));
+    QVERIFY(NoteDB::WriteReminder(7, {.dueText = "46368.25"}));
+    QVERIFY(NoteDB::WriteReminder(7, {.repeat = NoteRepeat{0, 0}}));
     row = NoteDB::ReadNote(7);
     QCOMPARE(row->reminderTime, DateTimeText::FromNumber(46368.25));
     QCOMPARE(row->repeatCount, 0);
