@@ -13,6 +13,7 @@
 #include "untMenuModel.h"
 #include "untNoteAnimation.h"
 #include "untNoteColors.h"
+#include "untNoteTextEdit.h"
 #include "untParam.h"
 #include "untScrollBarEx.h"
 #include "untStayOnTop.h"
@@ -153,7 +154,7 @@ void TfmNote::FrameDragFinished(const QPoint& placeBefore) {
 
 void TfmNote::CreateContent() {
     FPnlContent = NewPanel(this, "pnlContent");
-    FRetShow = new QTextEdit(FPnlContent);
+    FRetShow = new TNoteTextEdit(FPnlContent);
     FRetShow->setObjectName(QStringLiteral("retShow"));
     FRetShow->setFrameShape(QFrame::NoFrame);
     // The skinned bar in the bottom strip drives the text's scroll range instead.

@@ -49,7 +49,7 @@ void TfmUntil::ReloadNote(TfmNote& note) {
 }
 
 void TfmUntil::RegisterNote(int noteId, TfmNote* note) {
-    FNoteList.append({noteId, note, note->Mode()});
+    FNoteList.append({noteId, note, note->Mode(), note});
     Attach(note);
 }
 
@@ -71,9 +71,8 @@ void TfmUntil::ForgetSender() {
 }
 
 void TfmUntil::UnregisterWindow(QObject* window) {
-    FNoteList.removeIf([window](const TLNoteinfo& info) {
-        return info.Note.isNull() || static_cast<QObject*>(info.Note.data()) == window;
-    });
+    FNoteList.removeIf(
+        [window](const TLNoteinfo& info) { return info.Note.isNull() || info.Object == window; });
 }
 
 void TfmUntil::EditNote() {

@@ -20,6 +20,8 @@ struct TLNoteinfo {
     int NoteId;
     QPointer<TfmNote> Note;
     NoteMode Mode;
+    // The window as an object: what `destroyed` names, once it is a TfmNote no longer.
+    const QObject* Object = nullptr;
 };
 
 // The registry of open note windows, desktop and memoboard notes alike: any window can find,

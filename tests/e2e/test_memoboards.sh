@@ -196,7 +196,8 @@ board_page_at $((6 + 16)) $((6 + 18)) # A's pencil: A is current and shows the p
 e2e_wait_for 10 e2e_has_window 239x170 || e2e_fail "the pencil of board note A showed no palette"
 sleep 0.5
 read -r _ ax ay _ _ < <(e2e_app_windows 239x170)
-board_page_at 200 80 # B, right of A
+# B's lowest strip, below A: the palette, beside A, may cover the rest of B.
+board_page_at 100 131
 palette_beside_b() { e2e_window_at "$((ax + 50)) $((ay + 12)) 239 170" >/dev/null; }
 e2e_wait_for 10 palette_beside_b ||
     e2e_fail "the palette did not move from A ($ax,$ay) beside B: $(e2e_app_windows 239x170)"
