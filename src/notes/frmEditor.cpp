@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QFontComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
@@ -33,6 +34,7 @@
 #include <QStandardPaths>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -79,6 +81,12 @@ TfmEditor::TfmEditor(QWidget* parent)
     connect(FImgClose, &TEditorImage::Clicked, this, &TfmEditor::HideEditor);
     imgFontClick(true);
     ShowReminderInfo();
+    // Whoever takes the activation, the note, this palette or a panel holding the note active
+    // may keep the palette; anyone else ends it.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
+        if (isVisible())
+            HideUnlessNoteActiveLater();
+    });
 }
 
 TfmEditor::~TfmEditor() = default;
@@ -133,19 +141,23 @@ void TfmEditor::CreateFontPage() {
     FFontName = new QFontComboBox(page);
     FFontName->setObjectName(QStringLiteral("FontName"));
     FFontName->setGeometry(12, 7, 147, 22);
-    FFontName->setFocusPolicy(Qt::NoFocus);
-    // The palette never has the keyboard, so the list is chosen from, never typed into.
+    FFontName->setAccessibleName(QStringLiteral("Font"));
+    // Typing into the list finds a font by its first letters; the arrows step through them.
     FFontName->setEditable(false);
     connect(FFontName, &QFontComboBox::currentFontChanged, this, &TfmEditor::FontName_Change);
     FFontSize = new QSpinBox(page);
     FFontSize->setObjectName(QStringLiteral("FontSize"));
+    FFontSize->setAccessibleName(QStringLiteral("Font Size"));
     FFontSize->setGeometry(161, 7, 48, 22);
-    FFontSize->setFocusPolicy(Qt::NoFocus);
     // 0 is allowed and changes nothing; sizes start at 1 point.
     FFontSize->setRange(0, 1638);
     FFontSize->setValue(8);
     FFontSize->setKeyboardTracking(false);
     connect(FFontSize, &QSpinBox::valueChanged, this, &TfmEditor::FontSize_Change);
+    for (QWidget* field : {static_cast<QWidget*>(FFontName), static_cast<QWidget*>(FFontSize),
+                           static_cast<QWidget*>(FFontSize->findChild<QLineEdit*>())})
+        field->installEventFilter(this);
+    setTabOrder(FFontName, FFontSize);
 
     AddImage(page, "Font_PasteImg", {10, 39, 35, 51}, "Paste|", "paste", &TfmEditor::PasteBtnClick);
     FCutImg =
@@ -371,6 +383,7 @@ void TfmEditor::showEvent(QShowEvent* event) {
 
 void TfmEditor::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
+    FKeyboard.Forget();
     FHiding = false;
 }
 
@@ -380,6 +393,10 @@ void TfmEditor::resizeEvent(QResizeEvent* event) {
 }
 
 bool TfmEditor::eventFilter(QObject* watched, QEvent* event) {
+    const bool isField =
+        watched == FFontName || watched == FFontSize || watched->parent() == FFontSize;
+    if (isField && FieldEvent(static_cast<QWidget*>(watched), event))
+        return true;
     if (watched == FLblAlarm && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         Note_AlarmImgClick();
@@ -399,18 +416,73 @@ bool TfmEditor::eventFilter(QObject* watched, QEvent* event) {
         Detach();
         HideEditor();
         break;
-    case QEvent::WindowDeactivate:
-        // As the note's own deferred deactivation: once the activation change is over, a note
-        // that stayed inactive (and is not behind one of its own dialogs) loses the palette.
-        QTimer::singleShot(1, this, [this] {
-            if (FNote && !FNote->IsActive() && !QApplication::activeModalWidget())
-                HideEditor();
-        });
-        break;
     default:
         break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool TfmEditor::FieldEvent(QWidget* field, QEvent* event) {
+    const bool isSizeBox = field != FFontName;
+    if (event->type() == QEvent::MouseButtonPress && isSizeBox && !FKeyboard.IsLent()) {
+        FKeyboard.Lend(*FFontSize);
+        return false;
+    }
+    // The size box passes its keys on to its text: they are seen once, at the box.
+    if (event->type() != QEvent::KeyPress || field->parent() == FFontSize)
+        return false;
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // A size typed but not yet taken is taken now.
+        if (isSizeBox)
+            FFontSize->interpretText();
+        GiveKeyboardBack();
+        return true;
+    case Qt::Key_Escape:
+        GiveKeyboardBack();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TfmEditor::TakeKeyboardFor(TfmNote* note) {
+    if (!note)
+        return;
+    if (!IsShownFor(note))
+        ShowFor(note);
+    imgFontClick(true);
+    FKeyboard.Lend(*FFontName);
+}
+
+void TfmEditor::GiveKeyboardBack() {
+    FKeyboard.GiveBack(FNote && FNote->isVisible() ? FNote->retShow() : nullptr);
+}
+
+void TfmEditor::HideUnlessNoteActiveLater() {
+    // As the note's own deferred deactivation: once the activation change is over, a note that
+    // stayed inactive (and is not behind one of its own dialogs, nor typing into this palette)
+    // loses the palette.
+    QTimer::singleShot(1, this, [this] {
+        if (FNote && !FNote->IsActive() && !FNote->isActiveWindow() && !isActiveWindow() &&
+            !FKeyboard.IsLent() && !QApplication::activeModalWidget())
+            HideEditor();
+    });
+}
+
+void TfmEditor::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !FNote || !FKeyboard.IsLent())
+        return;
+    // While the palette has the keyboard, the note counts as active: it neither fades nor saves.
+    if (isActiveWindow()) {
+        FNote->HoldActive();
+    } else {
+        // Clicked away while typing a size or a font: the keyboard went where the person clicked.
+        FKeyboard.Forget();
+        FNote->LetGoIfInactive();
+    }
 }
 
 // --- pages and latches -----------------------------------------------------------------------
@@ -469,14 +541,17 @@ void TfmEditor::FontName_Change() {
     if (!CanFormat())
         return;
     TextFormat::SetFontFamily(*FNote->retShow(), FFontName->currentFont().family());
-    FNote->retShow()->setFocus();
+    // Chosen with the mouse, the note kept the keyboard; stepping through the fonts with the
+    // keys keeps it in the list until Enter or Escape.
+    if (!FKeyboard.IsLent())
+        GiveKeyboardBack();
 }
 
 void TfmEditor::FontSize_Change() {
     if (!CanFormat())
         return;
     TextFormat::SetPointSize(*FNote->retShow(), FFontSize->value());
-    FNote->retShow()->setFocus();
+    GiveKeyboardBack();
 }
 
 void TfmEditor::BoldBtnClick() {
@@ -598,12 +673,24 @@ void TfmEditor::PrintBtnClick() {
         NotePrint::PrintWithDialog(this, *FNote->retShow()->document());
 }
 
+QString TfmEditor::ChooseFileForNote(const QString& caption,
+                                     QStandardPaths::StandardLocation folder,
+                                     const QString& filter) {
+    const QString path = FileChooser::ChooseOpenFile(
+        this, caption, QStandardPaths::writableLocation(folder), filter);
+    // The dialog had the activation; the note, not this palette, takes it back.
+    if (FNote && FNote->isVisible()) {
+        FNote->activateWindow();
+        FNote->retShow()->setFocus();
+    }
+    return path;
+}
+
 void TfmEditor::PictureBtnClick() {
     if (!FNote)
         return;
-    const QString path = FileChooser::ChooseOpenFile(
-        this, QStringLiteral("Insert Picture"),
-        QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+    const QString path = ChooseFileForNote(
+        QStringLiteral("Insert Picture"), QStandardPaths::PicturesLocation,
         QStringLiteral("Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;All files (*)"));
     if (path.isEmpty())
         return;
@@ -615,10 +702,9 @@ void TfmEditor::PictureBtnClick() {
 void TfmEditor::ObjectBtnClick() {
     if (!FNote)
         return;
-    const QString path = FileChooser::ChooseOpenFile(
-        this, QStringLiteral("Attach file"),
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-        QStringLiteral("All files (*)"));
+    const QString path =
+        ChooseFileForNote(QStringLiteral("Attach file"), QStandardPaths::DocumentsLocation,
+                          QStringLiteral("All files (*)"));
     if (path.isEmpty())
         return;
     const QString failure = NoteInsert::AttachFile(*FNote->retShow(), path);

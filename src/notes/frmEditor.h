@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "untKeyboardLoan.h"
 #include "untNoteAnimation.h"
 
 #include <QList>
 #include <QMetaObject>
 #include <QPointer>
 #include <QRect>
+#include <QStandardPaths>
 #include <QWidget>
 
 #include <memory>
@@ -24,9 +26,11 @@ class TSwatchMenu;
 // The note editor ("Note Editor"): the formatting and command palette of the active note. The
 // program keeps one; it attaches itself to one note at a time and stands beside it, 2 px apart
 // with the tops aligned (on the left when there is room, else on the right), and follows it.
-// Every command acts on the attached note's text. It never takes the activation: clicking its
-// buttons leaves the note active and its selection intact. It hides when the note is
-// minimised, trashed, moved elsewhere or loses the activation.
+// Every command acts on the attached note's text. Showing it and clicking its buttons leave the
+// note active and its selection intact; only its font list and size box take the keyboard, when
+// clicked or reached with F6 from the note, and hand it back to the note once a choice is made
+// (or on Escape). It hides when the note is minimised, trashed, moved elsewhere or loses the
+// activation.
 //
 // Two pages: "Font" (font, size, clipboard, bold, italic, underline, colours, alignment, undo,
 // redo, bullets) and "Note" (print, move, information, colour, trash, picture, attached file,
@@ -48,6 +52,8 @@ public:
     void ShowFor(TfmNote* note);
     // Slides the editor out and hides it.
     void HideEditor();
+    // F6 in the note: shows the editor for it when hidden, and its font list takes the keyboard.
+    void TakeKeyboardFor(TfmNote* note);
     // The attached note (the last one, also while hidden).
     TfmNote* Note() const { return FNote; }
     // Whether the palette shows (and is not sliding out) for the note.
@@ -85,6 +91,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // The slide runs from the palette's edge at the note.
@@ -95,6 +102,12 @@ private:
     void CreateMenus();
     TEditorImage* AddImage(QWidget* page, const char* name, const QRect& geometry, const char* hint,
                            const char* hover, void (TfmEditor::*click)());
+    // A click into the font list or the size box takes the keyboard; Escape there gives it back.
+    bool FieldEvent(QWidget* field, QEvent* event);
+    void GiveKeyboardBack();
+    // Once an activation change is over: unless the note, the editor or a panel holding the note
+    // active has it, the editor hides.
+    void HideUnlessNoteActiveLater();
     void Attach(TfmNote* note);
     void Detach();
     void imgFontClick(bool fontPage);
@@ -123,6 +136,9 @@ private:
     void LatchAlignment(TEditorImage* image);
     void LatchUndoRedo();
 
+    // The open-file dialog of Insert Picture and Attach file; the note has the keyboard after.
+    QString ChooseFileForNote(const QString& caption, QStandardPaths::StandardLocation folder,
+                              const QString& filter);
     void PrintBtnClick();
     void PictureBtnClick();
     void ObjectBtnClick();
@@ -191,4 +207,5 @@ private:
     QMenu* FPopMoveTo = nullptr;
     QMenu* FMenuMoveTo = nullptr;
     std::unique_ptr<TfmNoteInfo> FNoteInfo;
+    TKeyboardLoan FKeyboard{*this};
 };

@@ -244,7 +244,12 @@ void TfmNote::CreateTextMenu() {
     FItmCopy = add("itmCopy", QStringLiteral("Copy\tCtrl+C"), [this] { FRetShow->copy(); });
     add("itmPaste", QStringLiteral("Paste\tCtrl+V"), [this] { FRetShow->paste(); });
     FPopEditor->addSeparator();
-    add("itmFont", QStringLiteral("Edit Note"), [this] { emit EditRequested(); });
+    add("itmFont", QStringLiteral("Edit Note\tF6"), [this] { emit EditRequested(); });
+    // The title bar's menu and the reminder picture, for a person without a mouse.
+    add("itmReminder", QStringLiteral("Set Reminder..."), [this] { emit ReminderRequested(); });
+    QMenu* noteMenu = NotePopupMenu();
+    noteMenu->setTitle(QStringLiteral("Note"));
+    FPopEditor->addMenu(noteMenu);
     add("itmSA", QStringLiteral("Select All\tCtrl+A"), [this] { FRetShow->selectAll(); });
     add("itmInsertDT", QStringLiteral("Insert Date and Time \tCtrl+D"),
         [this] { itmInsertDTClick(); });
@@ -659,6 +664,10 @@ void TfmNote::changeEvent(QEvent* event) {
 }
 
 void TfmNote::ActivationChanged(bool active) {
+    // Qt tells the window that takes the activation before the one that loses it.
+    if (!active && FHeld)
+        return;
+    FHeld = false;
     FActive = active;
     if (active) {
         FStateTimer.stop();
@@ -669,6 +678,16 @@ void TfmNote::ActivationChanged(bool active) {
         UpdateScrollBars();
     if (!IsPreview())
         FStateTimer.start();
+}
+
+void TfmNote::HoldActive() {
+    FActive = true;
+    FHeld = true;
+}
+
+void TfmNote::LetGoIfInactive() {
+    if (std::exchange(FHeld, false) && !isActiveWindow())
+        ActivationChanged(false);
 }
 
 void TfmNote::stateTimerTimer() {
@@ -689,6 +708,14 @@ bool TfmNote::FormKeyDown(const QKeyEvent& key) {
     const Qt::KeyboardModifiers modifiers =
         key.modifiers() &
         (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (modifiers == Qt::NoModifier && key.key() == Qt::Key_F6) {
+        emit PaletteKeyboardRequested();
+        return true;
+    }
+    if (modifiers == Qt::ShiftModifier && key.key() == Qt::Key_F10) {
+        PopEditor()->popup(FRetShow->viewport()->mapToGlobal(FRetShow->cursorRect().bottomLeft()));
+        return true;
+    }
     if (modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
         if (key.key() != Qt::Key_S)
             return false;

@@ -90,7 +90,12 @@ public:
     void SetColor(int color);
     // The note counts as active: its deferred deactivation neither lightens nor saves it
     // (while its information window has the activation).
-    void HoldActive() { FActive = true; }
+    // A window of the note's own (its palette, its reminder panel, its information) takes the
+    // activation: the note counts as active meanwhile, neither fading nor saving.
+    void HoldActive();
+    // A window that held the note active (its palette, its reminder panel) gave the activation
+    // to a window of its own: the note's own deactivation runs now.
+    void LetGoIfInactive();
 
     // The stay-on-top window flag, the on-top choice and the tick of the Always On Top entry;
     // writes nothing.
@@ -169,6 +174,8 @@ signals:
     // A click on the edit icon or the Edit Note entry, and a click on the reminder icon.
     void EditRequested();
     void ReminderRequested();
+    // F6: the editor palette takes the keyboard for this note.
+    void PaletteKeyboardRequested();
     // The window closes: the registry forgets it.
     void UnregisterRequested(int noteId);
     // The note has moved back to the desktop: its desktop window is to open.
@@ -264,6 +271,7 @@ private:
     bool FHasReminder = false;
     bool FModified = false;
     bool FActive = false;
+    bool FHeld = false;
     QDateTime FReminderTime;
     int FRepeatCount = 0;
     int FRepeatUnit = 0;

@@ -64,6 +64,8 @@ void TfmUntil::Attach(TfmNote* note) {
     connect(note, &TfmNote::ReminderRequested, this, &TfmUntil::NoteReminderRequested,
             Qt::UniqueConnection);
     connect(note, &TfmNote::EditRequested, this, &TfmUntil::EditNote, Qt::UniqueConnection);
+    connect(note, &TfmNote::PaletteKeyboardRequested, this, &TfmUntil::GivePaletteKeyboard,
+            Qt::UniqueConnection);
 }
 
 void TfmUntil::ForgetSender() {
@@ -79,6 +81,12 @@ void TfmUntil::EditNote() {
     auto* note = qobject_cast<TfmNote*>(sender());
     if (FEditor && note)
         FEditor->ToggleFor(note);
+}
+
+void TfmUntil::GivePaletteKeyboard() {
+    auto* note = qobject_cast<TfmNote*>(sender());
+    if (FEditor && note)
+        FEditor->TakeKeyboardFor(note);
 }
 
 TfmEditor* TfmUntil::Editor() const {

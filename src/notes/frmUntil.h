@@ -122,6 +122,7 @@ private:
     void RefreshDueList();
     // The edit button of the note that sent EditRequested.
     void EditNote();
+    void GivePaletteKeyboard();
     void NoteReminderRequested();
 
     bool FShowAllNotes = true;

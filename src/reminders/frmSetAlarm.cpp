@@ -93,8 +93,6 @@ TfmSetAlarm::TfmSetAlarm(TfmMessage& message, QWidget* parent)
     setWindowTitle(QStringLiteral("Set Reminder"));
     setFixedSize(FormWidth, FormHeight);
     setMask(RoundedRegion(size(), CornerDiameter));
-    // Opening beside the note leaves the note active; a click into the panel activates it.
-    setAttribute(Qt::WA_ShowWithoutActivating);
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPointSize(8);
     setFont(tahoma);
@@ -229,13 +227,14 @@ void TfmSetAlarm::Forget() {
 
 void TfmSetAlarm::FormShow() {
     const QString snooze = ReadSetting(SysConfig::Snoozefor);
-    FEdtNumber->setText(FNote->RepeatCount() != 0 ? QString::number(FNote->RepeatCount()) : snooze);
+    // A new repeat starts at once a day, the repeat people ask for most.
+    FEdtNumber->setText(QString::number(FNote->RepeatCount() != 0 ? FNote->RepeatCount() : 1));
     FCkbxSetAlarm->setEnabled(false);
     SetRepeatControlsEnabled(false);
     FCkbxRepeat->setChecked(false);
     FEdtSnoozefor->setText(snooze);
     FCbxSnoozefor->setCurrentIndex(SnoozeMinutes);
-    FCbxRepeat->setCurrentIndex(int(RepeatUnit::Minutes) - 1);
+    FCbxRepeat->setCurrentIndex(int(RepeatUnit::Days) - 1);
     if (FNote->HasReminder()) {
         FCkbxSetAlarm->setEnabled(true);
         FCkbxSetAlarm->setChecked(true);
@@ -273,6 +272,9 @@ void TfmSetAlarm::SlideIn() {
     setMask(RoundedRegion(size(), CornerDiameter));
     show();
     raise();
+    // The panel takes the keyboard: what is typed next is the reminder's time.
+    activateWindow();
+    FDtpkTime->setFocus(Qt::OtherFocusReason);
     AnimateNoteShow(*this, FPlacedRight ? NoteAnimation::SlideRight : NoteAnimation::SlideLeft);
 }
 
@@ -476,9 +478,14 @@ void TfmSetAlarm::imgClearAlarmClick() {
 
 void TfmSetAlarm::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    // The note counts as active while its panel is: it neither fades nor saves meanwhile.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && FNote)
+    // The note counts as active while its panel is: it neither fades nor saves meanwhile, and
+    // its palette stays.
+    if (event->type() != QEvent::ActivationChange || !FNote)
+        return;
+    if (isActiveWindow())
         FNote->HoldActive();
+    else
+        FNote->LetGoIfInactive();
 }
 
 bool TfmSetAlarm::eventFilter(QObject* watched, QEvent* event) {

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The note's pencil shows the editor palette beside the note without taking the activation from
-# it; Bold on the selected text, then a click elsewhere, stores \b in Rtf; Ctrl+I on a selection
-# stores \i; a picture with a file attached right after it is stored as one picture and a link;
-# the palette goes away when the note is minimised from it. The screenshots
-# editor_font.png and editor_note.png (both pages) stay in the test's artifact folder.
+# it; Paste with an empty clipboard leaves the program running; Bold on the selected text, then a
+# click elsewhere, stores \b in Rtf; Ctrl+I on a selection stores \i; a size typed into the size
+# box is stored as \fs and the keyboard comes back to the note; a picture with a file
+# attached right after it is stored as one picture and a link; the palette goes away when the
+# note is minimised from it. The screenshots editor_font.png and editor_note.png (both pages)
+# stay in the test's artifact folder.
 source "$(dirname "${BASH_SOURCE[0]}")/fixture.sh"
 e2e_start_desktop
 
@@ -36,6 +38,11 @@ open_palette
 e2e_wait_for 5 active_is_note || e2e_fail "the palette took the activation"
 e2e_screenshot editor_font
 
+# Nothing has been copied on this display yet: Paste finds a clipboard with no data at all.
+e2e_click_at $((100 + 10 + 10 + 17)) $((256 + 34 + 39 + 25)) # Paste
+sleep 0.5
+kill -0 "$E2E_APP_PID" || e2e_fail "Paste with an empty clipboard ended the program"
+
 xdotool key ctrl+a
 e2e_click_at $((100 + 10 + 78 + 11)) $((256 + 34 + 37 + 11)) # Bold
 e2e_wait_for 5 active_is_note || e2e_fail "Bold took the activation from the note"
@@ -46,6 +53,27 @@ e2e_click_at $((341 + 80)) $((256 + 60)) # back into the text
 e2e_wait_for 5 active_is_note || e2e_fail "the note did not take the activation back"
 xdotool key ctrl+a ctrl+i
 click_elsewhere_and_wait_for i
+
+# The size box takes typing: the digits set the size, not the text, and Enter gives the keyboard
+# back to the note. F6 reaches the font list from the note; Escape comes back.
+e2e_click_at $((341 + 80)) $((256 + 60))
+e2e_wait_for 5 active_is_note || e2e_fail "the note did not take the activation back"
+xdotool key ctrl+a
+open_palette
+e2e_click_at $((100 + 10 + 161 + 18)) $((256 + 34 + 7 + 11)) # the size box
+palette_active() { e2e_window_at "100 256 239 170" | grep -qx "$(xdotool getactivewindow)"; }
+e2e_wait_for 5 palette_active || e2e_fail "the size box did not take the keyboard"
+xdotool key ctrl+a
+xdotool type --delay 20 "14"
+xdotool key Return
+e2e_wait_for 5 active_is_note || e2e_fail "Enter in the size box left the keyboard in the palette"
+xdotool key F6
+e2e_wait_for 5 palette_active || e2e_fail "F6 did not take the keyboard to the palette"
+xdotool key Escape
+e2e_wait_for 5 active_is_note || e2e_fail "Escape in the font list left the keyboard in the palette"
+click_elsewhere_and_wait_for fs28
+e2e_db_is "select Content from Note where Id=1" "make this bold" ||
+    e2e_fail "typing into the palette changed the text: $(e2e_db "select Content from Note")"
 
 e2e_click_at $((341 + 80)) $((256 + 60))
 e2e_wait_for 5 active_is_note || e2e_fail "the note did not take the activation back"
@@ -75,6 +103,7 @@ stored_rtf() { e2e_db "select Rtf from Note where Id=1"; }
 stored_as_one_picture_and_the_link() { one_picture_and_the_link "$(stored_rtf)"; }
 e2e_click_at $((100 + 10 + 7 + 12)) $((256 + 34 + 37 + 11)) # Insert Picture
 choose_in_dialog "Insert Picture" "$E2E_ROOT/dot.png"
+e2e_wait_for 5 active_is_note || e2e_fail "after Insert Picture the note has not the keyboard"
 e2e_click_at $((100 + 10 + 32 + 11)) $((256 + 34 + 37 + 11)) # Attach file
 choose_in_dialog "Attach file" "$E2E_ROOT/report.txt"
 e2e_wait_for 10 stored_as_one_picture_and_the_link ||

@@ -23,6 +23,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
@@ -34,6 +35,7 @@
 #include <QTextEdit>
 #include <QTextList>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 #include <functional>
@@ -82,6 +84,7 @@ private slots:
     void latchesFollowTheSelection();
     void undoToTheEndLatchesTheUnavailableLook();
     void sizeZeroChangesNothing();
+    void sizeBoxAndFontListTakeTheKeyboardAndGiveItBack();
     void ctrlKeysToggleStylesAndTheLatchesFollow();
     void unreadablePictureIsReportedAndChangesNothing();
     void hugePictureIsScaledDownAndTheClipboardIsKept();
@@ -376,6 +379,46 @@ void TestEditor::sizeZeroChangesNothing() {
     FEditor->findChild<QSpinBox*>(QStringLiteral("FontSize"))->setValue(0);
     QCOMPARE(note->retShow()->document()->toHtml(), before);
     QVERIFY(!note->IsModified());
+}
+
+void TestEditor::sizeBoxAndFontListTakeTheKeyboardAndGiveItBack() {
+    TfmNote* note = OpenWithPalette();
+    QVERIFY(note);
+    const auto acceptsActivation = [this] {
+        return !FEditor->windowHandle()->flags().testFlag(Qt::WindowDoesNotAcceptFocus);
+    };
+    auto* size = FEditor->findChild<QSpinBox*>(QStringLiteral("FontSize"));
+    QTest::mouseClick(size->findChild<QLineEdit*>(), Qt::LeftButton);
+    QTRY_VERIFY(FEditor->isActiveWindow());
+    QVERIFY(size->hasFocus());
+    QTest::keyClick(size, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(size, QStringLiteral("14"));
+    QTest::keyClick(size, Qt::Key_Return);
+    QTRY_VERIFY(note->isActiveWindow());
+    QVERIFY(note->retShow()->hasFocus());
+    QVERIFY(!acceptsActivation());
+    QCOMPARE(note->PlainText(), QStringLiteral("hello"));
+    QCOMPARE(note->retShow()->textCursor().charFormat().fontPointSize(), 14.0);
+    QVERIFY(FEditor->isVisible());
+
+    // F6 from the note: the font list has the keyboard; Escape gives it back unchanged.
+    auto* font = FEditor->findChild<QFontComboBox*>(QStringLiteral("FontName"));
+    QTest::keyClick(note->retShow(), Qt::Key_F6);
+    QTRY_VERIFY(FEditor->isActiveWindow());
+    QVERIFY(font->hasFocus());
+    QVERIFY(acceptsActivation());
+    QTest::keyClick(font, Qt::Key_Escape);
+    QTRY_VERIFY(note->isActiveWindow());
+    QVERIFY(!acceptsActivation());
+    QCOMPARE(note->PlainText(), QStringLiteral("hello"));
+    QVERIFY(FEditor->isVisible());
+
+    // Clicked away while the size box has the keyboard: the palette goes with the note's turn.
+    QTest::mouseClick(size->findChild<QLineEdit*>(), Qt::LeftButton);
+    QTRY_VERIFY(FEditor->isActiveWindow());
+    Deactivate();
+    QTRY_VERIFY(FEditor->isHidden());
+    QVERIFY(!acceptsActivation());
 }
 
 void TestEditor::ctrlKeysToggleStylesAndTheLatchesFollow() {

@@ -88,6 +88,7 @@ private slots:
     void insertedDateStandsApartFromTheWordBefore();
     void moveToTabWritesTheParentAndClosesTheWindow();
     void menuCaptions();
+    void keyboardReachesTheTitleMenuAndTheReminder();
     void rightClickOnTheTitleOpensTheNoteMenu();
     void editIconClickAsksForTheEditor_data();
     void editIconClickAsksForTheEditor();
@@ -631,8 +632,21 @@ void TestNote::menuCaptions() {
     for (const QAction* item : note->PopEditor()->actions())
         textMenu.append(item->isSeparator() ? QStringLiteral("-")
                                             : item->text().section('\t', 0, 0));
-    QCOMPARE(textMenu, (QStringList{"Cut", "Copy", "Paste", "-", "Edit Note", "Select All",
-                                    "Insert Date and Time ", "-", "Trash Note"}));
+    QCOMPARE(textMenu,
+             (QStringList{"Cut", "Copy", "Paste", "-", "Edit Note", "Set Reminder...", "Note",
+                          "Select All", "Insert Date and Time ", "-", "Trash Note"}));
+}
+
+void TestNote::keyboardReachesTheTitleMenuAndTheReminder() {
+    TfmNote* note = Open();
+    QVERIFY(Activate(*note));
+    QTest::keyClick(note->retShow(), Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_VERIFY(note->PopEditor()->isVisible());
+    note->PopEditor()->close();
+    QCOMPARE(note->PopEditor()->actions().at(6)->menu(), note->NotePopupMenu());
+    QSignalSpy reminder(note, &TfmNote::ReminderRequested);
+    MenuAction(note->PopEditor(), "itmReminder")->trigger();
+    QCOMPARE(reminder.size(), 1);
 }
 
 void TestNote::rightClickOnTheTitleOpensTheNoteMenu() {

@@ -75,6 +75,7 @@ private slots:
     void failedDueTimeWriteLeavesTheNoteWithoutReminder();
     void reminderIconAgainHidesAndDiscards();
     void hidingTheNoteDiscards();
+    void takesTheKeyboardAndGivesItBackToTheNote();
     void followsTheNoteWhenItMoves();
 
 private:
@@ -162,9 +163,9 @@ void TestSetAlarm::openingWithoutAReminder() {
     QVERIFY(!Control<QCheckBox>("ckbxRepeat")->isChecked());
     QVERIFY(!Control<QLineEdit>("edtNumber")->isEnabled());
     QVERIFY(!Control<QComboBox>("cbxRepeat")->isEnabled());
-    QCOMPARE(Control<QLineEdit>("edtNumber")->text(), QStringLiteral("10"));
+    QCOMPARE(Control<QLineEdit>("edtNumber")->text(), QStringLiteral("1"));
     QCOMPARE(Control<QLineEdit>("edtSnoozefor")->text(), QStringLiteral("10"));
-    QCOMPARE(Control<QComboBox>("cbxRepeat")->currentText(), QStringLiteral("Minutes"));
+    QCOMPARE(Control<QComboBox>("cbxRepeat")->currentText(), QStringLiteral("Days"));
     QVERIFY(!FPanel->IsModified());
 }
 
@@ -418,6 +419,28 @@ void TestSetAlarm::hidingTheNoteDiscards() {
     QVERIFY(!FPanel->isVisible());
     QVERIFY(!FPanel->Note());
     QCOMPARE(log.Total(), 0);
+}
+
+void TestSetAlarm::takesTheKeyboardAndGivesItBackToTheNote() {
+    TfmNote* note = Open();
+    QVERIFY(Activate(*note));
+    FPanel->ToggleFor(note);
+    QTRY_VERIFY(FPanel->isActiveWindow());
+    auto* time = Control<QTimeEdit>("dtpkTime");
+    QVERIFY(time->hasFocus());
+    QVERIFY(note->IsActive());
+    QTest::keyClicks(time, QStringLiteral("11"));
+    QCOMPARE(note->PlainText(), QStringLiteral("hello"));
+    QCOMPARE(time->time().hour(), 11);
+    QTest::keyClick(FPanel.get(), Qt::Key_Escape);
+    QTRY_VERIFY(note->isActiveWindow());
+
+    // The panel gives the activation to another window: the note's own deactivation runs.
+    FPanel->ToggleFor(note);
+    QTRY_VERIFY(FPanel->isActiveWindow());
+    QWidget elsewhere;
+    QVERIFY(Activate(elsewhere));
+    QTRY_VERIFY(!note->IsActive());
 }
 
 void TestSetAlarm::followsTheNoteWhenItMoves() {
