@@ -167,6 +167,13 @@ void TEKControl::SelectButton(TEKButton* button) {
         button->Select();
 }
 
+TEKButton* TEKButton::CreateTitleButton(QWidget* parent, const QString& name, const QRect& geometry,
+                                        const QString& pic, const QString& picHover) {
+    TEKButton* button = CreateDialogButton(parent, name, geometry, pic, picHover);
+    button->SetKeyboardReachable(false);
+    return button;
+}
+
 TEKButton* TEKButton::CreateDialogButton(QWidget* parent, const QString& name,
                                          const QRect& geometry, const QString& pic,
                                          const QString& picHover) {
@@ -175,5 +182,6 @@ TEKButton* TEKButton::CreateDialogButton(QWidget* parent, const QString& name,
     button->SetBtnType(btEnter);
     button->SetPictures(pic, picHover, picHover);
     button->setGeometry(geometry);
+    button->SetKeyboardReachable(true);
     return button;
 }

@@ -30,7 +30,11 @@ class TEKButton : public TSkinImage {
 public:
     explicit TEKButton(QWidget* parent = nullptr);
     // A dialog's picture button: named, placed, showing picHover under the mouse and while
-    // pressed, acting on Enter like a push button.
+    // pressed, reached with Tab and pressed with Space like a push button.
+    // A button of a window's title strip (close, minimise): as a dialog button, but out of the
+    // Tab order, since Escape and the window's own keys do what it does.
+    static TEKButton* CreateTitleButton(QWidget* parent, const QString& name, const QRect& geometry,
+                                        const QString& pic, const QString& picHover);
     static TEKButton* CreateDialogButton(QWidget* parent, const QString& name,
                                          const QRect& geometry, const QString& pic,
                                          const QString& picHover);

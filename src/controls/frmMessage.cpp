@@ -55,8 +55,9 @@ TfmMessage::TfmMessage(QWidget* parent)
                             QStringLiteral("ok"), QStringLiteral("ok_"))),
       FEkbtnCancel(CreateButton(QStringLiteral("ekbtnCancel"), {CancelLeft, ButtonTop, 88, 24},
                                 QStringLiteral("Cancel"), QStringLiteral("Cancel_"))),
-      FEkbtnClose(CreateButton(QStringLiteral("ekbtnClose"), {340, 0, 46, 18},
-                               QStringLiteral("close_left_"), QStringLiteral("close_left"))) {
+      FEkbtnClose(TEKButton::CreateTitleButton(this, QStringLiteral("ekbtnClose"), {340, 0, 46, 18},
+                                               QStringLiteral("close_left_"),
+                                               QStringLiteral("close_left"))) {
     setObjectName(QStringLiteral("fmMessage"));
     setFixedSize(FormSize);
     setMask(RoundedRegion(FormSize, CornerDiameter));
@@ -92,10 +93,8 @@ TfmMessage::TfmMessage(QWidget* parent)
     FLblCbx->move(41, 82);
     FLblCbx->installEventFilter(this);
     FEkbtnOK->setAccessibleName(QStringLiteral("OK"));
-    FEkbtnOK->SetKeyboardReachable(true);
     FEkbtnOK->SetDefault(true);
     FEkbtnCancel->setAccessibleName(QStringLiteral("Cancel"));
-    FEkbtnCancel->SetKeyboardReachable(true);
     FEkbtnClose->setAccessibleName(QStringLiteral("Close"));
     setTabOrder(FCbx, FEkbtnOK);
     setTabOrder(FEkbtnOK, FEkbtnCancel);

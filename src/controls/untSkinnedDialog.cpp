@@ -43,8 +43,9 @@ TEKButton* TSkinnedDialog::CreateButton(const QString& name, const QRect& geomet
 }
 
 TEKButton* TSkinnedDialog::CreateCloseButton(int left) {
-    return CreateButton(QStringLiteral("ekbtnClose"), {left, 0, 46, 18},
-                        QStringLiteral("close_left_"), QStringLiteral("close_left"));
+    return TEKButton::CreateTitleButton(this, QStringLiteral("ekbtnClose"), {left, 0, 46, 18},
+                                        QStringLiteral("close_left_"),
+                                        QStringLiteral("close_left"));
 }
 
 void TSkinnedDialog::showEvent(QShowEvent* event) {

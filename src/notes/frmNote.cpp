@@ -119,6 +119,8 @@ void TfmNote::CreateToolbar() {
 }
 
 std::optional<Qt::Edges> TfmNote::HandleAt(const QPoint& point) const {
+    if (const Qt::Edges near = TNoteChrome::EdgesNear(point, size()))
+        return near;
     const std::optional<ChromePart> part = FChrome.PartAt(point, FAlarmShown);
     if (!part)
         return std::nullopt;
@@ -235,26 +237,27 @@ void TfmNote::UpdateNoteMenuState() {
 void TfmNote::CreateTextMenu() {
     FPopEditor = new QMenu(this);
     FPopEditor->setObjectName(QStringLiteral("popEditor"));
+    // Each entry has a letter of its own, for the keyboard after Shift+F10 or the menu key.
     const auto add = [this](const char* name, const QString& caption, auto handler) {
         QAction* item = FPopEditor->addAction(caption, this, handler);
         item->setObjectName(QString::fromLatin1(name));
         return item;
     };
-    FItmCut = add("itmCut", QStringLiteral("Cut\tCtrl+X"), [this] { FRetShow->cut(); });
-    FItmCopy = add("itmCopy", QStringLiteral("Copy\tCtrl+C"), [this] { FRetShow->copy(); });
-    add("itmPaste", QStringLiteral("Paste\tCtrl+V"), [this] { FRetShow->paste(); });
+    FItmCut = add("itmCut", QStringLiteral("Cu&t\tCtrl+X"), [this] { FRetShow->cut(); });
+    FItmCopy = add("itmCopy", QStringLiteral("&Copy\tCtrl+C"), [this] { FRetShow->copy(); });
+    add("itmPaste", QStringLiteral("&Paste\tCtrl+V"), [this] { FRetShow->paste(); });
     FPopEditor->addSeparator();
-    add("itmFont", QStringLiteral("Edit Note\tF6"), [this] { emit EditRequested(); });
+    add("itmFont", QStringLiteral("&Edit Note\tF6"), [this] { emit EditRequested(); });
     // The title bar's menu and the reminder picture, for a person without a mouse.
-    add("itmReminder", QStringLiteral("Set Reminder..."), [this] { emit ReminderRequested(); });
+    add("itmReminder", QStringLiteral("Set &Reminder..."), [this] { emit ReminderRequested(); });
     QMenu* noteMenu = NotePopupMenu();
-    noteMenu->setTitle(QStringLiteral("Note"));
+    noteMenu->setTitle(QStringLiteral("&Note"));
     FPopEditor->addMenu(noteMenu);
-    add("itmSA", QStringLiteral("Select All\tCtrl+A"), [this] { FRetShow->selectAll(); });
-    add("itmInsertDT", QStringLiteral("Insert Date and Time \tCtrl+D"),
+    add("itmSA", QStringLiteral("Select &All\tCtrl+A"), [this] { FRetShow->selectAll(); });
+    add("itmInsertDT", QStringLiteral("&Insert Date and Time \tCtrl+D"),
         [this] { itmInsertDTClick(); });
     FPopEditor->addSeparator();
-    add("itmTrash", QStringLiteral("Trash Note\tCtrl+T"),
+    add("itmTrash", QStringLiteral("Tras&h Note\tCtrl+T"),
         GuardedSlot(this, &TfmNote::menuTrashNoteClick));
     connect(FPopEditor, &QMenu::aboutToShow, this, &TfmNote::popEditorPopup);
 }

@@ -112,6 +112,15 @@ std::optional<ChromePart> TNoteChrome::PartAt(const QPoint& point, bool alarmSho
     return std::nullopt;
 }
 
+Qt::Edges TNoteChrome::EdgesNear(const QPoint& point, const QSize& size) {
+    Qt::Edges edges;
+    edges.setFlag(Qt::LeftEdge, point.x() < EdgeGrabZone);
+    edges.setFlag(Qt::RightEdge, point.x() >= size.width() - EdgeGrabZone);
+    edges.setFlag(Qt::TopEdge, point.y() < EdgeGrabZone);
+    edges.setFlag(Qt::BottomEdge, point.y() >= size.height() - EdgeGrabZone);
+    return edges;
+}
+
 Qt::Edges TNoteChrome::SizingEdges(ChromePart part) {
     switch (part) {
     case ChromePart::imgLeftborder:

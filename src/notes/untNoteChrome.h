@@ -56,6 +56,11 @@ public:
     std::optional<ChromePart> PartAt(const QPoint& point, bool alarmShown) const;
     // The window edges a piece resizes: none for a piece that is not a sizing handle.
     static Qt::Edges SizingEdges(ChromePart part);
+    // The frame lines are one pixel wide: a band this wide along each edge resizes the note
+    // (logical pixels, so it grows with the screen's scale).
+    static constexpr int EdgeGrabZone = 4;
+    // The edges whose band holds the point; none in the inner part of the note.
+    static Qt::Edges EdgesNear(const QPoint& point, const QSize& size);
 
     // Paints the pictures and the frame over the window's background; the reminder icon with
     // the named picture, none when the name is empty.

@@ -117,8 +117,8 @@ void TfmSetAlarm::CreateControls() {
     new WindowDragHelper(imgTitle, this);
 
     // The close button shows its picture only under the mouse; at rest the background shows.
-    FImgClose = TEKButton::CreateDialogButton(this, QStringLiteral("imgClose"), {383, 0, 46, 18},
-                                              {}, QStringLiteral("close_left"));
+    FImgClose = TEKButton::CreateTitleButton(this, QStringLiteral("imgClose"), {383, 0, 46, 18}, {},
+                                             QStringLiteral("close_left"));
     FImgOK = TEKButton::CreateDialogButton(this, QStringLiteral("imgOK"), {325, 239, 88, 24},
                                            QStringLiteral("ok"), QStringLiteral("ok_"));
     connect(FImgClose, &TEKButton::OnClick, this, &TfmSetAlarm::CloseAndSave);

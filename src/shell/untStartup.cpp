@@ -13,6 +13,7 @@
 #include "frmSettings.h"
 #include "frmUntil.h"
 #include "untDailyBackup.h"
+#include "untDialogsAboveNotepad.h"
 #include "untErrorBoundary.h"
 #include "untMainHotKeys.h"
 #include "untParam.h"
@@ -40,6 +41,7 @@ TVelmarProgram::TVelmarProgram() : FDatabaseStart(PrepareDatabase()) {
     FReminders = std::make_unique<TProgramReminders>(*FMessage);
     FMainForm = std::make_unique<TfmMainForm>(*FMessage, *FAbout);
     FMainForm->AttachReminderScheduler(FReminders->Scheduler());
+    new TDialogsAboveNotepad(*FMainForm);
     QObject::connect(FMainForm.get(), &TfmMainForm::ProgramEndRequested, FMainForm.get(),
                      [this] { End(); });
     ConnectMainFormWindows();

@@ -152,11 +152,11 @@ TfmSettings::TfmSettings(QWidget* parent)
 
 void TfmSettings::CreateFrame() {
     // Minimise and close show their rest look on the background and a picture under the mouse.
-    TEKButton* imgMin =
-        CreateButton(QStringLiteral("imgMin"), {384, 0, 46, 18}, {}, QStringLiteral("min_left"));
+    TEKButton* imgMin = TEKButton::CreateTitleButton(
+        this, QStringLiteral("imgMin"), {384, 0, 46, 18}, {}, QStringLiteral("min_left"));
     connect(imgMin, &TEKButton::OnClick, this, &TfmSettings::showMinimized);
-    TEKButton* imgClose =
-        CreateButton(QStringLiteral("imgClose"), {430, 0, 46, 18}, {}, QStringLiteral("close"));
+    TEKButton* imgClose = TEKButton::CreateTitleButton(
+        this, QStringLiteral("imgClose"), {430, 0, 46, 18}, {}, QStringLiteral("close"));
     connect(imgClose, &TEKButton::OnClick, this, &TfmSettings::reject);
     TEKButton* help = CreateButton(QStringLiteral("Image3"), {360, 5, 18, 18},
                                    QStringLiteral("set_help"), QStringLiteral("set_help"));

@@ -131,6 +131,7 @@ TEKButton* TListWindow::CreateButton(QWidget* parent, const char* name, const QR
     button->setGeometry(geometry);
     button->SetPictures(picture, picture + u'_', {});
     button->setCursor(Qt::PointingHandCursor);
+    button->SetKeyboardReachable(true);
     return button;
 }
 
@@ -249,6 +250,9 @@ void TListWindow::showEvent(QShowEvent* event) {
     if (!FPreview)
         FPreview = new TfmNote(NoteMode::Preview);
     FormShow();
+    // The keyboard starts in the list unless the window chose a field of its own.
+    if (FGrid && !focusWidget())
+        FGrid->setFocus();
 }
 
 void TListWindow::moveEvent(QMoveEvent* event) {

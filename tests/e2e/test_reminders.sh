@@ -24,6 +24,8 @@ notifyd=$E2E_BIN/velmar_fake_notifyd
 [ -x "$notifyd" ] || e2e_fail "$notifyd is not built"
 
 e2e_start_desktop 1024x768x24
+# The date field's sections come in the locale's order: the keys below assume C's.
+export LC_ALL=C.UTF-8
 
 repeat_seconds=3
 # Every check that follows a start allows this long; the log tells how long it took.
@@ -191,10 +193,12 @@ e2e_click_at $((100 + 200 - 29 + 10)) $((300 + 6 + 12)) # the note's clock
 e2e_wait_for $deadline e2e_has_window 440x281 || e2e_fail "the clock opened no Set Reminder panel"
 read -r _ panel_left panel_top _ _ < <(e2e_app_windows 440x281)
 [ "$panel_left,$panel_top" = "302,300" ] || e2e_fail "the panel is at $panel_left,$panel_top"
+panel_active() { [ "$(xdotool getactivewindow getwindowname)" = "Set Reminder — Velmar Notes" ]; }
+e2e_wait_for $deadline panel_active || e2e_fail "the panel did not take the keyboard"
 e2e_screenshot set_reminder_panel
-# The date picker's first section, one day back: today, a minute from now.
-e2e_click_at $((panel_left + 12 + 12 + 8)) $((panel_top + 132 + 26 + 11))
-xdotool key Home Down
+# The panel opens with the keyboard in the time's first section; Shift+Tab steps back to the
+# date's year, month and day (C's order): one day back is today, a minute from now.
+xdotool key shift+Tab shift+Tab shift+Tab Down
 e2e_click_at $((panel_left + 325 + 44)) $((panel_top + 239 + 12)) # OK
 panel_closed() { ! e2e_has_window 440x281; }
 e2e_wait_for $deadline panel_closed || e2e_fail "OK did not close the panel"

@@ -61,6 +61,8 @@ private slots:
     void titleDragWritesThePositionOnce();
     void frameDragWritesTheSizeAndAMovedCorner_data();
     void frameDragWritesTheSizeAndAMovedCorner();
+    void bandsAlongTheEdgesResize_data();
+    void bandsAlongTheEdgesResize();
     void noteCannotBeSizedBelowTheMinimum();
     void colourEntryPaintsAndWritesTheColour();
     void colourMenuOffersTheTableAsTwoHalfSwatches();
@@ -177,6 +179,29 @@ void TestNote::frameDragWritesTheSizeAndAMovedCorner() {
     QCOMPARE(log.Total(), 1 + positions.size());
     QCOMPARE(note->retShow()->parentWidget()->geometry(),
              QRect(5, 31, geometry.width() - 10, geometry.height() - 53));
+}
+
+void TestNote::bandsAlongTheEdgesResize_data() {
+    QTest::addColumn<QPoint>("start");
+    QTest::addColumn<QPoint>("travel");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("3 px inside the left edge")
+        << QPoint(3, 75) << QPoint(15, 40) << QRect(115, 80, 185, 150);
+    QTest::newRow("2 px above the bottom edge")
+        << QPoint(100, 147) << QPoint(3, 30) << QRect(100, 80, 200, 180);
+    QTest::newRow("inside both bottom-right bands")
+        << QPoint(197, 147) << QPoint(30, 20) << QRect(100, 80, 230, 170);
+    QTest::newRow("just past the left band")
+        << QPoint(4, 75) << QPoint(15, 40) << QRect(100, 80, 200, 150);
+}
+
+void TestNote::bandsAlongTheEdgesResize() {
+    QFETCH(QPoint, start);
+    QFETCH(QPoint, travel);
+    QFETCH(QRect, geometry);
+    TfmNote* note = Open();
+    DragBy(note, start, travel);
+    QCOMPARE(note->geometry(), geometry);
 }
 
 void TestNote::noteCannotBeSizedBelowTheMinimum() {
@@ -631,7 +656,7 @@ void TestNote::menuCaptions() {
     QStringList textMenu;
     for (const QAction* item : note->PopEditor()->actions())
         textMenu.append(item->isSeparator() ? QStringLiteral("-")
-                                            : item->text().section('\t', 0, 0));
+                                            : item->text().section('\t', 0, 0).remove('&'));
     QCOMPARE(textMenu,
              (QStringList{"Cut", "Copy", "Paste", "-", "Edit Note", "Set Reminder...", "Note",
                           "Select All", "Insert Date and Time ", "-", "Trash Note"}));
