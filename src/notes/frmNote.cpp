@@ -484,6 +484,7 @@ void TfmNote::menuTrashNoteClick() {
     NoteDB::WriteState(FNoteId, NoteState::Trashed);
     FState = NoteState::Trashed;
     emit DueListChanged();
+    emit Trashed(FNoteId, FirstLine());
     close();
 }
 

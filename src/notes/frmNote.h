@@ -184,6 +184,8 @@ signals:
     void DueListChanged();
     // The note went to a memoboard tab and its window closed: the tab is to show it.
     void MovedToTab(int noteId, int tabId);
+    // Trash Note, Ctrl+T or the palette's trash: the note went to the trash.
+    void Trashed(int noteId, const QString& firstLine);
     // A memoboard note's window closes: its memoboard window forgets it.
     void MemoboardNoteClosed(int noteId);
 

@@ -61,6 +61,7 @@ void TfmUntil::Attach(TfmNote* note) {
     connect(note, &TfmNote::ReopenRequested, this, &TfmUntil::ReopenNote, Qt::UniqueConnection);
     connect(note, &TfmNote::DueListChanged, this, &TfmUntil::RefreshDueList, Qt::UniqueConnection);
     connect(note, &TfmNote::MovedToTab, this, &TfmUntil::NoteMovedToTab, Qt::UniqueConnection);
+    connect(note, &TfmNote::Trashed, this, &TfmUntil::NoteTrashed, Qt::UniqueConnection);
     connect(note, &TfmNote::ReminderRequested, this, &TfmUntil::NoteReminderRequested,
             Qt::UniqueConnection);
     connect(note, &TfmNote::EditRequested, this, &TfmUntil::EditNote, Qt::UniqueConnection);
@@ -156,6 +157,20 @@ void TfmUntil::UnregisterNote(int noteId) {
 void TfmUntil::OpenNoteById(int noteId) {
     OpenNote(noteId, nullptr, nullptr);
     ReloadDueList();
+}
+
+bool TfmUntil::RestoreFromTrash(int noteId) {
+    const std::optional<NoteRecord> note = NoteDB::ReadNote(noteId);
+    if (!note || note->state != NoteState::Trashed)
+        return false;
+    NoteDB::WriteState(noteId, NoteState::Shown);
+    if (note->parentId == 0) {
+        OpenNoteById(noteId);
+        return true;
+    }
+    emit NoteMovedToTab(noteId, note->parentId);
+    ReloadDueList();
+    return true;
 }
 
 void TfmUntil::FlashNote(int noteId) {

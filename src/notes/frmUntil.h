@@ -71,6 +71,10 @@ public:
 
     // Opens the note as a desktop note (from the trash, or back from a memoboard).
     void OpenNoteById(int noteId);
+    // Takes a note out of the trash: it is shown again where it lay, on the desktop or on its
+    // tab (an open memoboard of that tab shows it). Answers false, and does nothing, for a note
+    // no longer in the trash.
+    bool RestoreFromTrash(int noteId);
     // Brings a desktop note to the user's attention: shows it (restoring it from its tile when
     // minimised), raises it and shakes it for about a second. The shake runs on a timer, so the
     // windows keep painting. Nothing for a note that is not open on the desktop.
@@ -109,6 +113,8 @@ signals:
     void NoteMovedToTab(int noteId, int tabId);
     // See CurrentNoteChanged.
     void CurrentNoteSwitched(TfmNote* previous, TfmNote* current);
+    // The person sent an open note to the trash; `firstLine` names it.
+    void NoteTrashed(int noteId, const QString& firstLine);
 
 private:
     TfmUntil() = default;

@@ -8,18 +8,24 @@
 #include <QLoggingCategory>
 #include <QVariantMap>
 
+#include <utility>
+
 namespace {
 Q_LOGGING_CATEGORY(lcNotify, "velmar.platform.notify")
 
 const QString Service = QStringLiteral("org.freedesktop.Notifications");
 const QString Path = QStringLiteral("/org/freedesktop/Notifications");
 const QString Interface = QStringLiteral("org.freedesktop.Notifications");
-const QString ShowAction = QStringLiteral("show");
 constexpr int ReplyTimeoutMs = 2000;
 constexpr int ServerDefaultExpiry = -1;
 } // namespace
 
-TDesktopNotifier::TDesktopNotifier(QObject* parent) : QObject(parent) {
+TNotificationAction TDesktopNotifier::ShowNoteAction() {
+    return {QStringLiteral("show"), QStringLiteral("Show")};
+}
+
+TDesktopNotifier::TDesktopNotifier(TNotificationAction action, QObject* parent)
+    : QObject(parent), FAction(std::move(action)) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return;
@@ -32,7 +38,7 @@ TDesktopNotifier::TDesktopNotifier(QObject* parent) : QObject(parent) {
 void TDesktopNotifier::Notify(int noteId, const QString& title, const QString& body) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
-        qCInfo(lcNotify) << "no session bus: reminder of note" << noteId << "not notified";
+        qCInfo(lcNotify) << "no session bus: note" << noteId << "not notified";
         return;
     }
     QDBusMessage call =
@@ -40,15 +46,15 @@ void TDesktopNotifier::Notify(int noteId, const QString& title, const QString& b
     const QVariantMap hints{{QStringLiteral("desktop-entry"), QStringLiteral("velmarnotes")}};
     call << QStringLiteral("Velmar Notes") << FShown.value(noteId, 0u)
          << QStringLiteral("velmarnotes") << title << body
-         << QStringList{ShowAction, QStringLiteral("Show")} << hints << ServerDefaultExpiry;
+         << QStringList{FAction.key, FAction.caption} << hints << ServerDefaultExpiry;
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, ReplyTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, noteId](QDBusPendingCallWatcher* finished) {
                 finished->deleteLater();
                 const QDBusPendingReply<uint> reply = *finished;
                 if (reply.isError()) {
-                    qCInfo(lcNotify) << "reminder of note" << noteId
-                                     << "not notified:" << reply.error().message();
+                    qCInfo(lcNotify)
+                        << "note" << noteId << "not notified:" << reply.error().message();
                     return;
                 }
                 FShown.insert(noteId, reply.value());
@@ -57,11 +63,11 @@ void TDesktopNotifier::Notify(int noteId, const QString& title, const QString& b
 }
 
 void TDesktopNotifier::OnActionInvoked(uint notificationId, const QString& actionKey) {
-    if (actionKey != ShowAction)
+    if (actionKey != FAction.key)
         return;
     for (auto it = FShown.cbegin(); it != FShown.cend(); ++it) {
         if (it.value() == notificationId) {
-            emit ShowRequested(it.key());
+            emit ActionChosen(it.key());
             return;
         }
     }

@@ -69,7 +69,7 @@ TReminderScheduler::TReminderScheduler(TSoundPlayer& sound, TDesktopNotifier* no
     FSoundTimer.setObjectName(QStringLiteral("timerPlaySound"));
     connect(&FSoundTimer, &QTimer::timeout, this, &TReminderScheduler::PlaySoundTick);
     if (FNotifier)
-        connect(FNotifier, &TDesktopNotifier::ShowRequested, this,
+        connect(FNotifier, &TDesktopNotifier::ActionChosen, this,
                 &TReminderScheduler::ShowNoteRequested);
 }
 

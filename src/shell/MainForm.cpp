@@ -204,6 +204,12 @@ void TfmMainForm::CreateActions() {
     connect(FAcFindnotes, &QAction::triggered, this, &TfmMainForm::acFindnotesExecute);
     connect(FAcReminderList, &QAction::triggered, this, [this] { ShowReminderList(0); });
     connect(FAcTrashList, &QAction::triggered, this, &TfmMainForm::acTrashListExecute);
+    // Ctrl+Z while the notepad has the keyboard; the menu shows the keys too.
+    FAcUndoTrash = NewAction("acUndoTrash", QStringLiteral("Undo Trash"));
+    FAcUndoTrash->setShortcut(QKeySequence::Undo);
+    FAcUndoTrash->setEnabled(false);
+    addAction(FAcUndoTrash);
+    connect(FAcUndoTrash, &QAction::triggered, this, &TfmMainForm::UndoTrashRequested);
 
     TfmMemoboardData& memoboards = TfmMemoboardData::Instance();
     connect(NewAction("acNewMemoboard", QStringLiteral("New Memoboard...")), &QAction::triggered,
@@ -242,7 +248,7 @@ void TfmMainForm::CreateMenu() {
         ->addActions({FAcAddDTNote, FAcAddOnTheTop, FAcAddRadomColorNote});
     FMemoboardMenu = NewSubmenu("itemMemoboard", QStringLiteral("Memoboards"), 3);
     QMenu* tools = NewSubmenu("itemTools", QStringLiteral("Tools"), 4);
-    tools->addActions({FAcAlwaysOnTop, FAcTrashList, FAcShowAllNotes, FAcHideAllNotes,
+    tools->addActions({FAcAlwaysOnTop, FAcTrashList, FAcUndoTrash, FAcShowAllNotes, FAcHideAllNotes,
                        action("acImportMemoboard"), FAcHideMain, action("acSettings"),
                        action("itemHotKeysSettings")});
     tools->addSeparator();
@@ -334,6 +340,10 @@ void TfmMainForm::ShowTrayIconAtStart() {
 void TfmMainForm::ApplyNotepadDisplay(int display) {
     setVisible(display == 1 || display == 2);
     FMFtray->setVisible(display == 1 || display == 3);
+}
+
+void TfmMainForm::SetUndoTrashAvailable(bool available) {
+    FAcUndoTrash->setEnabled(available);
 }
 
 void TfmMainForm::SetNotepadOnTop(bool on) {
@@ -459,7 +469,6 @@ template <typename Window> Window* TfmMainForm::ListWindow(QPointer<Window>& win
         TfmMemoboardData* memoboards = &TfmMemoboardData::Instance();
         connect(window, &TListWindow::GoToBoardNoteRequested, memoboards,
                 &TfmMemoboardData::ShowNoteOnMemoboard);
-        connect(window, &TListWindow::RestoredToTab, memoboards, &TfmMemoboardData::NoteMovedToTab);
     }
     return window;
 }

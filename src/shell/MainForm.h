@@ -48,6 +48,8 @@ public:
     void AttachReminderScheduler(TReminderScheduler& scheduler);
     void ShowTrayIconAtStart();
     void SetNotepadOnTop(bool on);
+    // Whether Undo Trash has a note to bring back.
+    void SetUndoTrashAvailable(bool available);
     // The settings' notepad display, at once: 1 the notepad and the tray icon, 2 the notepad
     // only, 3 the tray icon only.
     void ApplyNotepadDisplay(int display);
@@ -76,6 +78,8 @@ signals:
     void HotKeysSettingsRequested();
     // Help, "Show Welcome Window".
     void WelcomeRequested();
+    // Tools, "Undo Trash" or Ctrl+Z: the last trashed note is to come back.
+    void UndoTrashRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -131,6 +135,7 @@ private:
     QAction* FAcFindnotes = nullptr;
     QAction* FAcReminderList = nullptr;
     QAction* FAcTrashList = nullptr;
+    QAction* FAcUndoTrash = nullptr;
     QAction* FAcAddDTNote = nullptr;
     QAction* FAcAddOnTheTop = nullptr;
     QAction* FAcAddRadomColorNote = nullptr;

@@ -20,6 +20,7 @@
 #include "untProgramReminders.h"
 #include "untSessionEnd.h"
 #include "untStorageNotices.h"
+#include "untTrashUndo.h"
 
 #include <QApplication>
 #include <QSystemTrayIcon>
@@ -42,6 +43,11 @@ TVelmarProgram::TVelmarProgram() : FDatabaseStart(PrepareDatabase()) {
     FMainForm = std::make_unique<TfmMainForm>(*FMessage, *FAbout);
     FMainForm->AttachReminderScheduler(FReminders->Scheduler());
     new TDialogsAboveNotepad(*FMainForm);
+    auto* trashUndo = new TTrashUndo(FMainForm.get());
+    QObject::connect(FMainForm.get(), &TfmMainForm::UndoTrashRequested, trashUndo,
+                     [trashUndo] { RunGuarded([trashUndo] { trashUndo->UndoLast(); }); });
+    QObject::connect(trashUndo, &TTrashUndo::UndoAvailable, FMainForm.get(),
+                     &TfmMainForm::SetUndoTrashAvailable);
     QObject::connect(FMainForm.get(), &TfmMainForm::ProgramEndRequested, FMainForm.get(),
                      [this] { End(); });
     ConnectMainFormWindows();

@@ -59,14 +59,7 @@ void TfmTrashList::imgRestoreNoteClick() {
     if (!row || !Confirm(QStringLiteral("Restore Note"),
                          QStringLiteral("Will restore selected note from the Trash."), true, 1))
         return;
-    const TNoteListRow restored = *row;
-    NoteDB::WriteState(restored.NoteId, NoteState::Shown);
-    if (restored.ParentId == 0) {
-        TfmUntil::Instance().OpenNoteById(restored.NoteId);
-    } else {
-        emit RestoredToTab(restored.NoteId, restored.ParentId);
-        TfmUntil::Instance().ReloadDueList();
-    }
+    TfmUntil::Instance().RestoreFromTrash(row->NoteId);
     Fill();
 }
 

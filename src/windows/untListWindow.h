@@ -57,10 +57,8 @@ signals:
     // The help picture was clicked.
     void HelpRequested(int topicId);
     // What the memoboards (above this folder) are to answer: go to a memoboard note (open the
-    // tab's memoboard on that tab and shake the note), and a note restored onto a tab (an open
-    // memoboard of that tab shows it).
+    // tab's memoboard on that tab and shake the note).
     void GoToBoardNoteRequested(int noteId, int tabId);
-    void RestoredToTab(int noteId, int tabId);
 
 protected:
     TListWindow(const TListWindowLayout& layout, TfmMessage& message);

@@ -99,6 +99,29 @@ e2e_start_desktop() {
     e2e_log "desktop on $DISPLAY"
 }
 
+# Starts the test's notifications service on the session bus: what it is sent goes to
+# notifications.log ("notify ID SUMMARY|BODY|ACTIONS"), and `e2e_click_notification ID KEY`
+# presses one of a notification's actions.
+e2e_start_notifyd() {
+    local notifyd=$E2E_BIN/velmar_fake_notifyd
+    [ -x "$notifyd" ] || e2e_fail "$notifyd is not built"
+    mkfifo "$E2E_ROOT/notifyd.in"
+    "$notifyd" <"$E2E_ROOT/notifyd.in" >"$E2E_ARTIFACTS/notifications.log" \
+        2>"$E2E_ARTIFACTS/notifyd.err" &
+    e2e_track $!
+    exec 7>"$E2E_ROOT/notifyd.in" # held open, so the service keeps reading its commands
+    e2e_wait_for 10 grep -q ready "$E2E_ARTIFACTS/notifyd.err" ||
+        e2e_fail "the notifications service did not start: $(cat "$E2E_ARTIFACTS/notifyd.err")"
+}
+e2e_click_notification() { echo "click $1 $2" >&7; }
+# e2e_notified SUMMARY: whether a notification with that summary came in.
+e2e_notified() { grep -q "^notify [0-9]* $1|" "$E2E_ARTIFACTS/notifications.log"; }
+# e2e_notification_id SUMMARY: the id of the first notification with that summary.
+e2e_notification_id() {
+    awk -v title="$1" 'index($0, " " title "|") { print $2; exit }' \
+        "$E2E_ARTIFACTS/notifications.log"
+}
+
 # The welcome window shows at every start until its box is cleared, and stays on top of the
 # windows a test drives: a test sees it only when it sets E2E_WELCOME=1. Otherwise the start
 # finds IsShowWelcome=0 written beforehand (the data folder made as the program makes it).

@@ -20,8 +20,6 @@ e2e_skip() {
 for tool in pulseaudio pactl parec sox dbus-monitor import convert sqlite3; do
     command -v "$tool" >/dev/null || e2e_skip "$tool is not installed"
 done
-notifyd=$E2E_BIN/velmar_fake_notifyd
-[ -x "$notifyd" ] || e2e_fail "$notifyd is not built"
 
 e2e_start_desktop 1024x768x24
 # The date field's sections come in the locale's order: the keys below assume C's.
@@ -39,13 +37,7 @@ e2e_track $!
 e2e_wait_for 10 pactl info || e2e_skip "no PulseAudio server could start here (see pulseaudio.log)"
 pactl set-default-sink vn
 
-mkfifo "$E2E_ROOT/notifyd.in"
-"$notifyd" <"$E2E_ROOT/notifyd.in" >"$E2E_ARTIFACTS/notifications.log" \
-    2>"$E2E_ARTIFACTS/notifyd.err" &
-e2e_track $!
-exec 7>"$E2E_ROOT/notifyd.in" # held open, so the service keeps reading its commands
-e2e_wait_for 10 grep -q ready "$E2E_ARTIFACTS/notifyd.err" ||
-    e2e_fail "the notifications service did not start: $(cat "$E2E_ARTIFACTS/notifyd.err")"
+e2e_start_notifyd
 
 dbus-monitor --session "type='method_call',interface='org.freedesktop.Notifications',member='Notify'" \
     >"$E2E_ARTIFACTS/dbus-monitor.log" 2>&1 &
@@ -95,9 +87,6 @@ loudest() { sox "$E2E_ARTIFACTS/$1.wav" -n stat 2>&1 | awk '/^Maximum amplitude/
 is_heard() { awk -v peak="$(loudest "$1")" 'BEGIN { exit !(peak > 0.01) }'; }
 is_silent() { awk -v peak="$(loudest "$1")" 'BEGIN { exit !(peak < 0.001) }'; }
 
-notified() { grep -q "^notify .* $1|" "$E2E_ARTIFACTS/notifications.log"; }
-notification_id() { awk -v title="$1" 'index($0, " " title "|") { print $2; exit }' \
-    "$E2E_ARTIFACTS/notifications.log"; }
 monitor_saw() { grep -q "string \"$1\"" "$E2E_ARTIFACTS/dbus-monitor.log"; }
 # Whether a sound is playing into the sink now.
 sound_playing() { [ -n "$(pactl list short sink-inputs)" ]; }
@@ -135,7 +124,7 @@ e2e_wait_for $deadline notepad_clock_red || e2e_fail "the notepad shows no red c
 e2e_wait_for $deadline tray_icon_count_is 2 || e2e_fail "no second tray icon: $(tray_icons)"
 e2e_wait_for $deadline red_tray_icon || e2e_fail "neither tray icon is the red clock"
 e2e_wait_for $deadline note_clock_red 200 150 200 || e2e_fail "the note shows no due picture"
-e2e_wait_for $deadline notified "Call the bakery" ||
+e2e_wait_for $deadline e2e_notified "Call the bakery" ||
     e2e_fail "no notification: $(cat "$E2E_ARTIFACTS/notifications.log")"
 monitor_saw "Call the bakery" || e2e_fail "dbus-monitor saw no Notify call"
 e2e_log "indicators, due picture and notification $(seconds_since "$started") s after the start"
@@ -168,7 +157,7 @@ e2e_click_at 300 250 # into the note's text
 xdotool key ctrl+q
 e2e_wait_for 10 e2e_db_is "select Type from Note where Id=1" 2 || e2e_fail "Ctrl+Q did not minimise the note"
 e2e_wait_for 10 e2e_has_window 35x32 || e2e_fail "the note's tile did not appear"
-echo "click $(notification_id 'Call the bakery') show" >&7
+e2e_click_notification "$(e2e_notification_id 'Call the bakery')" show
 e2e_wait_for 10 e2e_has_window 200x150 || e2e_fail "Show did not bring the note back"
 e2e_wait_for 10 e2e_db_is "select Type from Note where Id=1" 1 || e2e_fail "the shown note is not stored as shown"
 
@@ -210,7 +199,7 @@ awk -v stored="$stored" -v expected="$expected_due" \
 parec -d vn.monitor --file-format=wav "$E2E_ARTIFACTS/second.wav" &
 second_recording=$!
 # Due in a minute and checked every 30 s.
-e2e_wait_for 100 notified "Water the plants" || e2e_fail "the reminder set in the panel did not ring"
+e2e_wait_for 100 e2e_notified "Water the plants" || e2e_fail "the reminder set in the panel did not ring"
 # The notification came first; on a loaded machine the tray host takes a while to show the
 # indicator again.
 e2e_wait_for 10 red_tray_icon || e2e_fail "no red tray icon for the second reminder"

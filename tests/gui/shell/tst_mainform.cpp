@@ -197,7 +197,7 @@ void TestMainForm::menuHasEveryCaption() {
              QStringList({"Date/Time Note", "Always On Top Note", "Random Colors Note"}));
     QCOMPARE(Captions(*Submenu("itemMemoboard")), QStringList({"New Memoboard...", "-"}));
     QCOMPARE(Captions(*Submenu("itemTools")),
-             QStringList({"Always On Top", "Trash List", "Show All Desktop Notes",
+             QStringList({"Always On Top", "Trash List", "Undo Trash", "Show All Desktop Notes",
                           "Hide All Desktop Notes", "Import Memoboard", "Hidden Notepad (hidden)",
                           "Settings", "Hot Keys Settings", "-", "Exit"}));
     QCOMPARE(Captions(*Submenu("itemHelp")),

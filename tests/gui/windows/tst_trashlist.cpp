@@ -103,7 +103,7 @@ void TestTrashList::restoreAsksAndBringsTheWindowBackAtItsPlace() {
 void TestTrashList::restoredMemoboardNoteGoesToItsTab() {
     const int id = Trashed(QStringLiteral("on a tab"), 42);
     Open();
-    QSignalSpy opened(FWindow.data(), &TListWindow::RestoredToTab);
+    QSignalSpy opened(&TfmUntil::Instance(), &TfmUntil::NoteMovedToTab);
     FWindow->Grid()->selectRow(0);
     TfmMessage::SetNextAnswerForTest(TfmMessage::ResultOK);
     Press(*FWindow, "imgRestoreNote");

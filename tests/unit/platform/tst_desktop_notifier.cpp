@@ -31,6 +31,7 @@ private slots:
     void notifiesWithAShowAction();
     void showActionNamesTheNote_data();
     void showActionNamesTheNote();
+    void otherActionIsOfferedAndOnlyItAnswers();
     void laterNotificationReplacesTheNotesOwn();
     void closedNotificationIsNotReplaced();
     void withoutServiceNothingHappens();
@@ -78,7 +79,7 @@ void TestDesktopNotifier::showActionNamesTheNote() {
     QVERIFY(Deliver(notifier, 3));
     QVERIFY(Deliver(notifier, 9));
     const QList<uint> ids{service.Received().at(0).id, service.Received().at(1).id, 999u};
-    QSignalSpy shown(&notifier, &TDesktopNotifier::ShowRequested);
+    QSignalSpy shown(&notifier, &TDesktopNotifier::ActionChosen);
 
     service.ClickAction(ids.at(clicked), actionKey);
     QVERIFY(SyncWithService(notifier));
@@ -86,6 +87,22 @@ void TestDesktopNotifier::showActionNamesTheNote() {
     for (const QList<QVariant>& arguments : shown)
         notes << arguments.at(0).toInt();
     QCOMPARE(notes, shownNotes);
+}
+
+void TestDesktopNotifier::otherActionIsOfferedAndOnlyItAnswers() {
+    FakeNotificationService service;
+    TDesktopNotifier notifier({"undo", "Undo"});
+    QVERIFY(Deliver(notifier, 6));
+    QCOMPARE(service.Received().first().actions, QStringList({"undo", "Undo"}));
+    QSignalSpy chosen(&notifier, &TDesktopNotifier::ActionChosen);
+
+    service.ClickAction(service.Received().first().id, "show");
+    QVERIFY(SyncWithService(notifier));
+    QVERIFY(chosen.isEmpty());
+    service.ClickAction(service.Received().first().id, "undo");
+    QVERIFY(SyncWithService(notifier));
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(chosen.first().at(0).toInt(), 6);
 }
 
 void TestDesktopNotifier::laterNotificationReplacesTheNotesOwn() {
@@ -112,8 +129,8 @@ void TestDesktopNotifier::closedNotificationIsNotReplaced() {
 void TestDesktopNotifier::withoutServiceNothingHappens() {
     TDesktopNotifier notifier;
     QSignalSpy delivered(&notifier, &TDesktopNotifier::Delivered);
-    QSignalSpy shown(&notifier, &TDesktopNotifier::ShowRequested);
-    QTest::ignoreMessage(QtInfoMsg, QRegularExpression("reminder of note 1 not notified"));
+    QSignalSpy shown(&notifier, &TDesktopNotifier::ActionChosen);
+    QTest::ignoreMessage(QtInfoMsg, QRegularExpression("note 1 not notified"));
     notifier.Notify(1, "nobody listens", "due");
     // Calls on one connection reach the bus in order: this answer comes after the bus has
     // turned the notification away.
