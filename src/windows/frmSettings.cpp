@@ -152,23 +152,27 @@ TfmSettings::TfmSettings(QWidget* parent)
 
 void TfmSettings::CreateFrame() {
     // Minimise and close show their rest look on the background and a picture under the mouse.
-    TEKButton* imgMin = TEKButton::CreateTitleButton(
-        this, QStringLiteral("imgMin"), {384, 0, 46, 18}, {}, QStringLiteral("min_left"));
+    TEKButton* imgMin =
+        TEKButton::CreateTitleButton(this, QStringLiteral("imgMin"), QStringLiteral("Minimize"),
+                                     {384, 0, 46, 18}, {}, QStringLiteral("min_left"));
     connect(imgMin, &TEKButton::OnClick, this, &TfmSettings::showMinimized);
-    TEKButton* imgClose = TEKButton::CreateTitleButton(
-        this, QStringLiteral("imgClose"), {430, 0, 46, 18}, {}, QStringLiteral("close"));
+    TEKButton* imgClose =
+        TEKButton::CreateTitleButton(this, QStringLiteral("imgClose"), QStringLiteral("Close"),
+                                     {430, 0, 46, 18}, {}, QStringLiteral("close"));
     connect(imgClose, &TEKButton::OnClick, this, &TfmSettings::reject);
-    TEKButton* help = CreateButton(QStringLiteral("Image3"), {360, 5, 18, 18},
-                                   QStringLiteral("set_help"), QStringLiteral("set_help"));
+    TEKButton* help =
+        CreateButton(QStringLiteral("Image3"), QStringLiteral("Help"), {360, 5, 18, 18},
+                     QStringLiteral("set_help"), QStringLiteral("set_help"));
     help->setCursor(Qt::PointingHandCursor);
     help->setToolTip(QStringLiteral("Help"));
     connect(help, &TEKButton::OnClick, this, [this] { emit HelpRequested(HelpTopic); });
 
-    TEKButton* ok = CreateButton(QStringLiteral("ekbtnOK"), {266, 309, 88, 24},
-                                 QStringLiteral("ok"), QStringLiteral("ok_"));
+    TEKButton* ok = CreateButton(QStringLiteral("ekbtnOK"), QStringLiteral("OK"),
+                                 {266, 309, 88, 24}, QStringLiteral("ok"), QStringLiteral("ok_"));
     connect(ok, &TEKButton::OnClick, this, &TfmSettings::accept);
-    TEKButton* cancel = CreateButton(QStringLiteral("ekbtnCancel"), {362, 309, 88, 24},
-                                     QStringLiteral("Cancel"), QStringLiteral("Cancel_"));
+    TEKButton* cancel =
+        CreateButton(QStringLiteral("ekbtnCancel"), QStringLiteral("Cancel"), {362, 309, 88, 24},
+                     QStringLiteral("Cancel"), QStringLiteral("Cancel_"));
     connect(cancel, &TEKButton::OnClick, this, &TfmSettings::reject);
 }
 
@@ -186,6 +190,7 @@ void TfmSettings::CreateTabs() {
     for (const auto& tab : tabs) {
         auto* button = new TEKButton(this);
         button->setObjectName(QString::fromLatin1(tab.button));
+        button->setAccessibleName(QString::fromLatin1(tab.caption));
         button->SetBtnType(btThird);
         button->SetGroupControl(FTabGroup);
         button->SetPictures(QStringLiteral("btab"), QStringLiteral("btab2"),
