@@ -38,8 +38,11 @@ QColor ColorOfValue(int color) {
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
-QLabel* CreateLabel(QWidget* parent, const QString& text, int left, int top) {
+// A label naming `control` (if any) for assistive technology as well.
+QLabel* CreateLabel(QWidget* parent, const QString& text, int left, int top,
+                    QWidget* control = nullptr) {
     auto* label = new QLabel(text, parent);
+    label->setBuddy(control);
     label->move(left, top);
     label->adjustSize();
     return label;
@@ -222,12 +225,13 @@ QWidget* TfmSettings::CreatePage(const QString& name) {
 void TfmSettings::CreateNotePage() {
     QWidget* page = CreatePage(QStringLiteral("nb1"));
     QGroupBox* note = CreateGroup(page, QStringLiteral("Velmar Note Settings"), {10, 6, 450, 96});
-    CreateLabel(note, QStringLiteral("Font face:"), 14, 28);
     auto* font = Place(new QFontComboBox(note), QStringLiteral("fbxFont"), {90, 24, 190, 22});
+    CreateLabel(note, QStringLiteral("Font face:"), 14, 28, font);
+    font->lineEdit()->setAccessibleName(QStringLiteral("Font face"));
     font->setInsertPolicy(QComboBox::NoInsert);
     Bind(FontFaceBinding(font, SysConfig::FontName));
-    CreateLabel(note, QStringLiteral("Font size:"), 296, 28);
     auto* size = Place(new QComboBox(note), QStringLiteral("cbxFontsize"), {360, 24, 70, 22});
+    CreateLabel(note, QStringLiteral("Font size:"), 296, 28, size);
     size->addItems(FontSizeList());
     Bind(ListIndexBinding(size, SysConfig::FontSize));
 
@@ -252,8 +256,8 @@ void TfmSettings::CreateNotePage() {
 
     QGroupBox* kind =
         CreateGroup(page, QStringLiteral("Default Note Selection"), {10, 108, 450, 62});
-    CreateLabel(kind, QStringLiteral("Default note:"), 14, 30);
     auto* noteType = Place(new QComboBox(kind), QStringLiteral("cbxNoteType"), {90, 26, 190, 22});
+    CreateLabel(kind, QStringLiteral("Default note:"), 14, 30, noteType);
     noteType->addItems({QStringLiteral("Default "), QStringLiteral("Date/Time Note"),
                         QStringLiteral("Always On Top Note"),
                         QStringLiteral("Random Colors Note")});
@@ -288,8 +292,8 @@ void TfmSettings::CreateReminderPage() {
                                QStringLiteral("ckbxPlay"), {16, 24, 300, 20}),
                          SysConfig::ReminderIsPlaySound));
 
-    CreateLabel(group, QStringLiteral("Reminder sound: "), 16, 58);
     FCbxSound = Place(new QComboBox(group), QStringLiteral("cbxSound"), {130, 54, 170, 22});
+    CreateLabel(group, QStringLiteral("Reminder sound: "), 16, 58, FCbxSound);
     Bind({SysConfig::ReminderSount.key,
           {FCbxSound},
           [this] { ListSounds(ReadSetting(SysConfig::ReminderSount)); },
@@ -304,12 +308,14 @@ void TfmSettings::CreateReminderPage() {
                                QStringLiteral("cbxRepeatSd"), {16, 92, 140, 20}),
                          SysConfig::IsRepeatSound));
     FEdtRepeat = CreateNumberField(group, QStringLiteral("edtRepeat"), {160, 90, 50, 22});
+    FEdtRepeat->setAccessibleName(QStringLiteral("Repeat sound every, seconds"));
     Bind(TextFieldBinding(FEdtRepeat, SysConfig::RepeatTime));
     // The reminder scheduler counts this period in seconds.
     CreateLabel(group, QStringLiteral("seconds"), 218, 94);
 
-    CreateLabel(group, QStringLiteral("Default snooze for:"), 16, 128);
     FEdtSnooze = CreateNumberField(group, QStringLiteral("edtSnooze"), {160, 124, 50, 22});
+    CreateLabel(group, QStringLiteral("Default snooze for:"), 16, 128, FEdtSnooze);
+    FEdtSnooze->setAccessibleName(QStringLiteral("Default snooze for, minutes"));
     Bind(TextFieldBinding(FEdtSnooze, SysConfig::Snoozefor));
     CreateLabel(group, QStringLiteral("minutes"), 218, 128);
 }

@@ -98,6 +98,7 @@ void TListWindow::CreateGrid(QWidget* parent, const QRect& geometry,
     FModel = new TNoteListModel(static_cast<int>(columnWidths.size()), this);
     FGrid = new QTableView(parent);
     FGrid->setObjectName(QStringLiteral("strgidFind"));
+    FGrid->setAccessibleName(QStringLiteral("Notes"));
     FGrid->setGeometry(geometry);
     FGrid->setModel(FModel);
     FGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
