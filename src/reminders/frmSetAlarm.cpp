@@ -149,6 +149,7 @@ void TfmSetAlarm::CreateStatusGroup() {
         group, QStringLiteral("imgSnoozefor"), QStringLiteral("Snooze for"), {96, 52, 88, 24},
         QStringLiteral("Snoozefor"), QStringLiteral("Snoozefor_"));
     FEdtSnoozefor = NewNumberField(group, "edtSnoozefor", {190, 53, 40, 22});
+    FEdtSnoozefor->setAccessibleName(QStringLiteral("Snooze for"));
     FCbxSnoozefor =
         NewChoice(group, "cbxSnoozefor",
                   {QStringLiteral("Minutes"), QStringLiteral("Hours"), QStringLiteral("Days")},
@@ -166,11 +167,13 @@ void TfmSetAlarm::CreateStatusGroup() {
 void TfmSetAlarm::CreateDateTimeGroup() {
     QGroupBox* group = NewGroup(this, QStringLiteral("Set DateTime"), {12, 132, 196, 96});
     FDtpkDate = new QDateEdit(group);
+    FDtpkDate->setAccessibleName(QStringLiteral("Date"));
     FDtpkDate->setObjectName(QStringLiteral("dtpkDate"));
     FDtpkDate->setGeometry(12, 26, 172, 22);
     FDtpkDate->setCalendarPopup(true);
     FDtpkDate->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
     FDtpkTime = new QTimeEdit(group);
+    FDtpkTime->setAccessibleName(QStringLiteral("Time"));
     FDtpkTime->setObjectName(QStringLiteral("dtpkTime"));
     FDtpkTime->setGeometry(12, 58, 172, 22);
     FDtpkTime->setDisplayFormat(QLocale().timeFormat(QLocale::ShortFormat));
@@ -183,6 +186,7 @@ void TfmSetAlarm::CreateRepeatGroup() {
     FCkbxRepeat =
         NewCheckBox(group, "ckbxRepeat", QStringLiteral("Repeat Every"), {12, 26, 180, 20});
     FEdtNumber = NewNumberField(group, "edtNumber", {12, 58, 48, 22});
+    FEdtNumber->setAccessibleName(QStringLiteral("Repeat Every"));
     FCbxRepeat =
         NewChoice(group, "cbxRepeat",
                   {QStringLiteral("Minutes"), QStringLiteral("Hours"), QStringLiteral("Days"),

@@ -99,6 +99,7 @@ void TfmAlarmList::CreateReminderControls() {
             GuardedSlot(this, &TfmAlarmList::imgSnoozeforClick));
     FEdtSnoozefor = new QLineEdit(QStringLiteral("1"), this);
     FEdtSnoozefor->setObjectName(QStringLiteral("edtSnoozefor"));
+    FEdtSnoozefor->setAccessibleName(QStringLiteral("Snooze for"));
     FEdtSnoozefor->setGeometry(118, 318, 44, 20);
     FCbxSnoozefor = new QComboBox(this);
     FCbxSnoozefor->setObjectName(QStringLiteral("cbxSnoozefor"));

@@ -34,6 +34,7 @@ TfmFindNotes::TfmFindNotes(TfmMessage& message)
     FCbxFindout = new QComboBox(pnlContent);
     FCbxFindout->setObjectName(QStringLiteral("cbxFindout"));
     FCbxFindout->setEditable(true);
+    FCbxFindout->lineEdit()->setAccessibleName(QStringLiteral("Find"));
     FCbxFindout->setInsertPolicy(QComboBox::NoInsert);
     FCbxFindout->setGeometry(6, 16, 248, 22);
     connect(FCbxFindout->lineEdit(), &QLineEdit::returnPressed, this,

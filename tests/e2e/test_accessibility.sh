@@ -3,8 +3,8 @@
 # What a screen reader sees: with the accessibility bus of the test's own session running, the
 # accessible tree of the notepad, a note, the editor palette, the Trash List, a message box and
 # the settings dialog names every control that acts, gives it a control's role and lets it be
-# pressed; the test drives the program through those presses. Exit code 77: the accessibility
-# bus could not start here.
+# pressed; the test drives the program through those presses. A note whose reminder is due says
+# so in its reminder icon's description. Exit code 77: the accessibility bus could not start.
 source "$(dirname "${BASH_SOURCE[0]}")/fixture.sh"
 e2e_start_desktop
 e2e_start_accessibility
@@ -70,5 +70,12 @@ show_page Miscellaneous "Desktop only"
 show_page "Reminder Settings" "Default snooze for, minutes"
 tree press "Velmar Notes Settings" Cancel
 tree gone "Velmar Notes Settings" || e2e_fail "Cancel did not close the settings dialog"
+e2e_end_app
 
+# The note back from the trash with a reminder long due: its reminder icon says so.
+e2e_db "update Note set Type=1, Type2=2, NTime='45000', TimeOut=0, TimeOutType=0 where Id=1"
+e2e_start_app
+tree wait Note 20 || e2e_fail "the note with a reminder did not open"
+check Note "Note Menu" "Edit Note" Reminder
+[ "$(tree describe Note Reminder)" = Due ] || e2e_fail "the reminder icon does not say Due"
 e2e_end_app
