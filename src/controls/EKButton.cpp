@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EKButton.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
+#include "untPictureAccessible.h"
+
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -10,53 +10,41 @@
 
 namespace {
 
-// Picture buttons are painted: without this, assistive technology sees nameless panes.
-class TPictureButtonAccessible : public QAccessibleWidget {
+// Picture buttons are painted: without this, assistive technology sees nameless panes. A button
+// of a radio group is a radio button, checked while it is its group's current one.
+class TEKButtonAccessible : public TPictureButtonAccessible {
 public:
-    explicit TPictureButtonAccessible(TEKButton* button)
-        : QAccessibleWidget(button, QAccessible::Button) {}
+    explicit TEKButtonAccessible(TEKButton* button)
+        : TPictureButtonAccessible(button, QAccessible::Button, [button] { button->Press(); }) {}
 
-    QString text(QAccessible::Text kind) const override {
-        QString text = QAccessibleWidget::text(kind);
-        if (kind == QAccessible::Name && text.isEmpty())
-            text = widget()->toolTip().remove(u'|'); // tool tips end in "|"
-        return text;
+    QAccessible::Role role() const override {
+        return Button()->BtnType() == btEnter ? QAccessible::Button : QAccessible::RadioButton;
     }
+
     QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        const auto* button = static_cast<const TEKButton*>(widget());
-        if (button->BtnType() != btEnter) {
+        QAccessible::State state = TPictureButtonAccessible::state();
+        if (Button()->BtnType() != btEnter) {
             state.checkable = true;
-            state.checked = button->Selected();
+            state.checked = Button()->Selected();
         }
-        state.defaultButton = button->IsDefault();
+        state.defaultButton = Button()->IsDefault();
         return state;
     }
-    QStringList actionNames() const override {
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
-    }
-    void doAction(const QString& action) override {
-        if (action == pressAction())
-            static_cast<TEKButton*>(widget())->Press();
-        else
-            QAccessibleWidget::doAction(action);
-    }
+
+private:
+    const TEKButton* Button() const { return static_cast<const TEKButton*>(widget()); }
 };
 
-QAccessibleInterface* PictureButtonAccessible(const QString& className, QObject* object) {
+QAccessibleInterface* EKButtonAccessible(const QString& className, QObject* object) {
     if (className == QLatin1String("TEKButton") && object && object->isWidgetType())
-        return new TPictureButtonAccessible(static_cast<TEKButton*>(object));
+        return new TEKButtonAccessible(static_cast<TEKButton*>(object));
     return nullptr;
 }
 
 } // namespace
 
 TEKButton::TEKButton(QWidget* parent) : TSkinImage(parent) {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(PictureButtonAccessible);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    InstallAccessibleFactory(EKButtonAccessible);
 }
 
 void TEKButton::SetPic(const QString& name) {
@@ -167,18 +155,20 @@ void TEKControl::SelectButton(TEKButton* button) {
         button->Select();
 }
 
-TEKButton* TEKButton::CreateTitleButton(QWidget* parent, const QString& name, const QRect& geometry,
+TEKButton* TEKButton::CreateTitleButton(QWidget* parent, const QString& name,
+                                        const QString& caption, const QRect& geometry,
                                         const QString& pic, const QString& picHover) {
-    TEKButton* button = CreateDialogButton(parent, name, geometry, pic, picHover);
+    TEKButton* button = CreateDialogButton(parent, name, caption, geometry, pic, picHover);
     button->SetKeyboardReachable(false);
     return button;
 }
 
 TEKButton* TEKButton::CreateDialogButton(QWidget* parent, const QString& name,
-                                         const QRect& geometry, const QString& pic,
-                                         const QString& picHover) {
+                                         const QString& caption, const QRect& geometry,
+                                         const QString& pic, const QString& picHover) {
     auto* button = new TEKButton(parent);
     button->setObjectName(name);
+    button->setAccessibleName(caption);
     button->SetBtnType(btEnter);
     button->SetPictures(pic, picHover, picHover);
     button->setGeometry(geometry);

@@ -29,15 +29,16 @@ class TEKButton : public TSkinImage {
     Q_OBJECT
 public:
     explicit TEKButton(QWidget* parent = nullptr);
-    // A dialog's picture button: named, placed, showing picHover under the mouse and while
-    // pressed, reached with Tab and pressed with Space like a push button.
-    // A button of a window's title strip (close, minimise): as a dialog button, but out of the
-    // Tab order, since Escape and the window's own keys do what it does.
-    static TEKButton* CreateTitleButton(QWidget* parent, const QString& name, const QRect& geometry,
+    // A dialog's picture button: named (object name and the caption assistive technology reads),
+    // placed, showing picHover under the mouse and while pressed, reached with Tab and pressed with
+    // Space like a push button. A button of a window's title strip (close, minimise): as a dialog
+    // button, but out of the Tab order, since Escape and the window's own keys do what it does.
+    static TEKButton* CreateTitleButton(QWidget* parent, const QString& name,
+                                        const QString& caption, const QRect& geometry,
                                         const QString& pic, const QString& picHover);
     static TEKButton* CreateDialogButton(QWidget* parent, const QString& name,
-                                         const QRect& geometry, const QString& pic,
-                                         const QString& picHover);
+                                         const QString& caption, const QRect& geometry,
+                                         const QString& pic, const QString& picHover);
 
     TBtnType BtnType() const { return FBtnType; }
     void SetBtnType(TBtnType type) { FBtnType = type; }

@@ -51,13 +51,15 @@ TfmMessage::TfmMessage(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       FImgBG(new TSkinImage(this)), FImgTitle(new TSkinImage(this)), FLblCaption(new QLabel(this)),
       FLblMes(new QLabel(this)), FCbx(new QCheckBox(this)), FLblCbx(new QLabel(this)),
-      FEkbtnOK(CreateButton(QStringLiteral("ekbtnOK"), {OKLeft, ButtonTop, 88, 24},
-                            QStringLiteral("ok"), QStringLiteral("ok_"))),
-      FEkbtnCancel(CreateButton(QStringLiteral("ekbtnCancel"), {CancelLeft, ButtonTop, 88, 24},
-                                QStringLiteral("Cancel"), QStringLiteral("Cancel_"))),
-      FEkbtnClose(TEKButton::CreateTitleButton(this, QStringLiteral("ekbtnClose"), {340, 0, 46, 18},
-                                               QStringLiteral("close_left_"),
-                                               QStringLiteral("close_left"))) {
+      FEkbtnOK(CreateButton(QStringLiteral("ekbtnOK"), QStringLiteral("OK"),
+                            {OKLeft, ButtonTop, 88, 24}, QStringLiteral("ok"),
+                            QStringLiteral("ok_"))),
+      FEkbtnCancel(CreateButton(QStringLiteral("ekbtnCancel"), QStringLiteral("Cancel"),
+                                {CancelLeft, ButtonTop, 88, 24}, QStringLiteral("Cancel"),
+                                QStringLiteral("Cancel_"))),
+      FEkbtnClose(TEKButton::CreateTitleButton(
+          this, QStringLiteral("ekbtnClose"), QStringLiteral("Close"), {340, 0, 46, 18},
+          QStringLiteral("close_left_"), QStringLiteral("close_left"))) {
     setObjectName(QStringLiteral("fmMessage"));
     setFixedSize(FormSize);
     setMask(RoundedRegion(FormSize, CornerDiameter));
@@ -92,10 +94,7 @@ TfmMessage::TfmMessage(QWidget* parent)
     FLblCbx->setPalette(white);
     FLblCbx->move(41, 82);
     FLblCbx->installEventFilter(this);
-    FEkbtnOK->setAccessibleName(QStringLiteral("OK"));
     FEkbtnOK->SetDefault(true);
-    FEkbtnCancel->setAccessibleName(QStringLiteral("Cancel"));
-    FEkbtnClose->setAccessibleName(QStringLiteral("Close"));
     setTabOrder(FCbx, FEkbtnOK);
     setTabOrder(FEkbtnOK, FEkbtnCancel);
 
@@ -104,9 +103,10 @@ TfmMessage::TfmMessage(QWidget* parent)
     connect(FEkbtnClose, &TEKButton::OnClick, this, &TfmMessage::ekbtnCancelClick);
 }
 
-TEKButton* TfmMessage::CreateButton(const QString& name, const QRect& geometry, const QString& pic,
+TEKButton* TfmMessage::CreateButton(const QString& name, const QString& caption,
+                                    const QRect& geometry, const QString& pic,
                                     const QString& picHover) {
-    return TEKButton::CreateDialogButton(this, name, geometry, pic, picHover);
+    return TEKButton::CreateDialogButton(this, name, caption, geometry, pic, picHover);
 }
 
 int TfmMessage::exec() {

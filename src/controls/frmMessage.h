@@ -62,8 +62,8 @@ protected:
 private:
     void FormShow();
     void FormHide();
-    TEKButton* CreateButton(const QString& name, const QRect& geometry, const QString& pic,
-                            const QString& picHover);
+    TEKButton* CreateButton(const QString& name, const QString& caption, const QRect& geometry,
+                            const QString& pic, const QString& picHover);
     void ekbtnOKClick();
     void ekbtnCancelClick();
 

@@ -7,9 +7,10 @@
 #include <QScrollBar>
 
 TArrowBar::TArrowBar(QWidget* parent)
-    : QWidget(parent),
-      FImgUp(CreateArrow(QStringLiteral("imgup"), QStringLiteral("arrow_up"), 0, 14)),
-      FImgDown(CreateArrow(QStringLiteral("imgdown"), QStringLiteral("arrow_down"), 14, 13)) {
+    : QWidget(parent), FImgUp(CreateArrow(QStringLiteral("imgup"), QStringLiteral("Scroll Up"),
+                                          QStringLiteral("arrow_up"), 0, 14)),
+      FImgDown(CreateArrow(QStringLiteral("imgdown"), QStringLiteral("Scroll Down"),
+                           QStringLiteral("arrow_down"), 14, 13)) {
     setObjectName(QStringLiteral("ArrowBar"));
     resize(parent->width(), BarHeight);
     connect(FImgUp, &TEKButton::OnClick, this,
@@ -18,10 +19,11 @@ TArrowBar::TArrowBar(QWidget* parent)
             [this] { ScrollLine(QAbstractSlider::SliderSingleStepAdd); });
 }
 
-TEKButton* TArrowBar::CreateArrow(const QString& name, const QString& picture, int left,
-                                  int width) {
+TEKButton* TArrowBar::CreateArrow(const QString& name, const QString& caption,
+                                  const QString& picture, int left, int width) {
     auto* arrow = new TEKButton(this);
     arrow->setObjectName(name);
+    arrow->setAccessibleName(caption);
     arrow->SetBtnType(btEnter);
     const QString hover = picture + QLatin1Char('2');
     arrow->SetPictures(picture, hover, hover);

@@ -31,7 +31,8 @@ signals:
     void OnArrowClick();
 
 private:
-    TEKButton* CreateArrow(const QString& name, const QString& picture, int left, int width);
+    TEKButton* CreateArrow(const QString& name, const QString& caption, const QString& picture,
+                           int left, int width);
     void ScrollLine(QAbstractSlider::SliderAction action);
 
     TEKButton* FImgUp;

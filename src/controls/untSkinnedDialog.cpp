@@ -37,14 +37,15 @@ TSkinnedDialog::TSkinnedDialog(const QString& name, const QSize& size, const QSt
     new WindowDragHelper(imgTitle, this);
 }
 
-TEKButton* TSkinnedDialog::CreateButton(const QString& name, const QRect& geometry,
-                                        const QString& pic, const QString& picHover) {
-    return TEKButton::CreateDialogButton(this, name, geometry, pic, picHover);
+TEKButton* TSkinnedDialog::CreateButton(const QString& name, const QString& caption,
+                                        const QRect& geometry, const QString& pic,
+                                        const QString& picHover) {
+    return TEKButton::CreateDialogButton(this, name, caption, geometry, pic, picHover);
 }
 
 TEKButton* TSkinnedDialog::CreateCloseButton(int left) {
-    return TEKButton::CreateTitleButton(this, QStringLiteral("ekbtnClose"), {left, 0, 46, 18},
-                                        QStringLiteral("close_left_"),
+    return TEKButton::CreateTitleButton(this, QStringLiteral("ekbtnClose"), QStringLiteral("Close"),
+                                        {left, 0, 46, 18}, QStringLiteral("close_left_"),
                                         QStringLiteral("close_left"));
 }
 

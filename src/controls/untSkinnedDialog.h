@@ -17,9 +17,10 @@ public:
                    QWidget* parent);
 
 protected:
-    // A picture button of the hover kind (btEnter) at the given place.
-    TEKButton* CreateButton(const QString& name, const QRect& geometry, const QString& pic,
-                            const QString& picHover);
+    // A picture button of the hover kind (btEnter) at the given place; assistive technology
+    // reads its caption.
+    TEKButton* CreateButton(const QString& name, const QString& caption, const QRect& geometry,
+                            const QString& pic, const QString& picHover);
     // The window's close button at the right of its title strip.
     TEKButton* CreateCloseButton(int left);
 

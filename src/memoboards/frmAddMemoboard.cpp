@@ -17,10 +17,11 @@ TfmAddMemoboard::TfmAddMemoboard(QWidget* parent)
     label->setGeometry(25, 42, 200, 16);
     FEdtMemoboard->setObjectName(QStringLiteral("edtMemoboard"));
     FEdtMemoboard->setGeometry(25, 62, 348, 22);
-    TEKButton* ok = CreateButton(QStringLiteral("ekbtnOK"), {189, 111, 88, 24},
-                                 QStringLiteral("ok"), QStringLiteral("ok_"));
-    TEKButton* cancel = CreateButton(QStringLiteral("ekbtnCancel"), {285, 111, 88, 24},
-                                     QStringLiteral("Cancel"), QStringLiteral("Cancel_"));
+    TEKButton* ok = CreateButton(QStringLiteral("ekbtnOK"), QStringLiteral("OK"),
+                                 {189, 111, 88, 24}, QStringLiteral("ok"), QStringLiteral("ok_"));
+    TEKButton* cancel =
+        CreateButton(QStringLiteral("ekbtnCancel"), QStringLiteral("Cancel"), {285, 111, 88, 24},
+                     QStringLiteral("Cancel"), QStringLiteral("Cancel_"));
     TEKButton* close = CreateCloseButton(FormWidth - 46 - 8);
     connect(ok, &TEKButton::OnClick, this, &TfmAddMemoboard::accept);
     connect(cancel, &TEKButton::OnClick, this, &TfmAddMemoboard::reject);

@@ -80,6 +80,7 @@ TfmMemoboardSettings::TfmMemoboardSettings(QWidget* parent)
     int left = 12;
     for (const auto& [button, names] : pageButtons) {
         button->setObjectName(QString::fromLatin1(names.first));
+        button->setAccessibleName(QString::fromLatin1(names.second));
         button->SetBtnType(btThird);
         button->SetPictures(QStringLiteral("btab"), QStringLiteral("btab2"),
                             QStringLiteral("btab3"));
@@ -97,7 +98,8 @@ TfmMemoboardSettings::TfmMemoboardSettings(QWidget* parent)
     FNb1 = CreateMemoboardPage();
     FNb2 = CreateTabPage();
 
-    TEKButton* help = CreateButton(QStringLiteral("Image2"), {FormWidth - 36, PageTop - 26, 18, 18},
+    TEKButton* help = CreateButton(QStringLiteral("Image2"), QStringLiteral("Help"),
+                                   {FormWidth - 36, PageTop - 26, 18, 18},
                                    QStringLiteral("set_help"), QStringLiteral("set_help"));
     help->setCursor(Qt::PointingHandCursor);
     connect(help, &TEKButton::OnClick, this, [this] { emit HelpRequested(HelpContext); });
@@ -105,14 +107,15 @@ TfmMemoboardSettings::TfmMemoboardSettings(QWidget* parent)
     // memoboards' shared object.
     connect(this, &TfmMemoboardSettings::HelpRequested, &TfmMemoboardData::Instance(),
             &TfmMemoboardData::HelpRequested);
-    TEKButton* ok = CreateButton(QStringLiteral("ekbtnOK"), {292, 446, 88, 24},
-                                 QStringLiteral("ok"), QStringLiteral("ok_"));
-    TEKButton* cancel = CreateButton(QStringLiteral("ekbtnCancel"), {388, 446, 88, 24},
-                                     QStringLiteral("Cancel"), QStringLiteral("Cancel_"));
+    TEKButton* ok = CreateButton(QStringLiteral("ekbtnOK"), QStringLiteral("OK"),
+                                 {292, 446, 88, 24}, QStringLiteral("ok"), QStringLiteral("ok_"));
+    TEKButton* cancel =
+        CreateButton(QStringLiteral("ekbtnCancel"), QStringLiteral("Cancel"), {388, 446, 88, 24},
+                     QStringLiteral("Cancel"), QStringLiteral("Cancel_"));
     TEKButton* close = CreateCloseButton(FormWidth - 46 - 8);
-    TEKButton* minimise =
-        CreateButton(QStringLiteral("imgMin"), {FormWidth - 2 * 46 - 10, 0, 46, 18},
-                     QStringLiteral("min_left_"), QStringLiteral("min_left"));
+    TEKButton* minimise = CreateButton(QStringLiteral("imgMin"), QStringLiteral("Minimize"),
+                                       {FormWidth - 2 * 46 - 10, 0, 46, 18},
+                                       QStringLiteral("min_left_"), QStringLiteral("min_left"));
     connect(ok, &TEKButton::OnClick, this, &TfmMemoboardSettings::ekbtnOKClick);
     connect(cancel, &TEKButton::OnClick, this, &QDialog::reject);
     connect(close, &TEKButton::OnClick, this, &QDialog::reject);

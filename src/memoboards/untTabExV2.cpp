@@ -4,6 +4,7 @@
 #include "untClock.h"
 #include "untMemoboardDB.h"
 #include "untNoteColors.h"
+#include "untPictureAccessible.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -17,6 +18,42 @@
 namespace {
 
 constexpr int LeftMargin = 15;
+
+// A tab is a label to the eye; assistive technology sees a page tab named by its caption,
+// selected while active, whose press action activates it as a click does.
+class TTabPanelAccessible : public TPictureButtonAccessible {
+public:
+    TTabPanelAccessible(TTabPanel* tab, TTabExV2* strip)
+        : TPictureButtonAccessible(tab, QAccessible::PageTab,
+                                   [tab, strip = QPointer<TTabExV2>(strip)] {
+                                       if (strip)
+                                           strip->ActivateTab(tab);
+                                   }),
+          FStrip(strip) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name)
+            return static_cast<const TTabPanel*>(widget())->text();
+        return TPictureButtonAccessible::text(kind);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = TPictureButtonAccessible::state();
+        state.selectable = true;
+        state.selected = FStrip && FStrip->ActiveTab() == widget();
+        return state;
+    }
+
+private:
+    QPointer<TTabExV2> FStrip;
+};
+
+QAccessibleInterface* TabPanelAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String("TTabPanel") || !object || !object->isWidgetType())
+        return nullptr;
+    auto* tab = static_cast<TTabPanel*>(object);
+    return new TTabPanelAccessible(
+        tab, tab->parentWidget()->findChild<TTabExV2*>(QString(), Qt::FindDirectChildrenOnly));
+}
 
 QToolButton* NewArrow(QWidget* parent, Qt::ArrowType direction, const char* name) {
     auto* arrow = new QToolButton(parent);
@@ -33,6 +70,7 @@ QToolButton* NewArrow(QWidget* parent, Qt::ArrowType direction, const char* name
 TTabPanel::TTabPanel(int tag, const QString& caption, QWidget* host)
     : QLabel(caption, host), FTag(tag) {
     setObjectName(QStringLiteral("tab%1").arg(tag));
+    InstallAccessibleFactory(TabPanelAccessible);
     setAutoFillBackground(true);
     setAttribute(Qt::WA_Hover);
 }
@@ -53,6 +91,8 @@ TTabExV2::TTabExV2(QWidget* host)
     row->setSpacing(0);
     QToolButton* left = NewArrow(FArrows, Qt::LeftArrow, "arrowLeft");
     QToolButton* right = NewArrow(FArrows, Qt::RightArrow, "arrowRight");
+    left->setAccessibleName(QStringLiteral("Scroll Tabs Left"));
+    right->setAccessibleName(QStringLiteral("Scroll Tabs Right"));
     row->addWidget(left);
     row->addWidget(right);
     connect(left, &QToolButton::clicked, this, [this] { ScrollTabs(0); });

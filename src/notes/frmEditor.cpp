@@ -94,6 +94,8 @@ TfmEditor::~TfmEditor() = default;
 void TfmEditor::CreatePages() {
     FImgFont = new TEditorImage(this, "imgFont", QRect(13, 12, 80, 22), {}, QStringLiteral("tab2"));
     FImgNote = new TEditorImage(this, "imgNote", QRect(94, 12, 80, 22), {}, QStringLiteral("tab2"));
+    FImgFont->setAccessibleName(QStringLiteral("Font Page"));
+    FImgNote->setAccessibleName(QStringLiteral("Note Page"));
     for (TEditorImage* tab : {FImgFont, FImgNote}) {
         tab->SetLatchedPicture(QStringLiteral("tab3"));
         tab->setCursor(Qt::ArrowCursor);

@@ -24,6 +24,7 @@
 #include "untWindowDrag.h"
 #include "untWindowShape.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -63,6 +64,7 @@ QWidget* NewPanel(QWidget* parent, const char* name) {
 TfmNote::TfmNote(NoteMode mode, QWidget* container)
     : QWidget(mode == NoteMode::Memoboard ? container : nullptr), FMode(mode) {
     setObjectName(QStringLiteral("fmNote"));
+    setAccessibleName(QStringLiteral("Note"));
     if (isWindow()) {
         setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
         KeepOffTaskbar(*this);
@@ -158,6 +160,7 @@ void TfmNote::CreateContent() {
     FPnlContent = NewPanel(this, "pnlContent");
     FRetShow = new TNoteTextEdit(FPnlContent);
     FRetShow->setObjectName(QStringLiteral("retShow"));
+    FRetShow->setAccessibleName(QStringLiteral("Note Text"));
     FRetShow->setFrameShape(QFrame::NoFrame);
     // The skinned bar in the bottom strip drives the text's scroll range instead.
     FRetShow->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -313,12 +316,51 @@ void TfmNote::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TfmNote::ChromeClick(ChromePart part, const QMouseEvent& mouse) {
-    if (part == ChromePart::imgTitle && mouse.button() == Qt::RightButton)
-        NotePopupMenu()->popup(mouse.globalPosition().toPoint());
-    else if (part == ChromePart::imgEdit && mouse.button() == Qt::LeftButton)
+    // The title strip opens its menu with the right button, the icons act on the left one.
+    if (mouse.button() == (part == ChromePart::imgTitle ? Qt::RightButton : Qt::LeftButton))
+        PressChromePart(part, mouse.globalPosition().toPoint());
+}
+
+void TfmNote::PressChromePart(ChromePart part, const QPoint& at) {
+    if (part == ChromePart::imgTitle)
+        NotePopupMenu()->popup(at);
+    else if (part == ChromePart::imgEdit)
         emit EditRequested();
-    else if (part == ChromePart::imgAlarm && mouse.button() == Qt::LeftButton)
+    else if (part == ChromePart::imgAlarm)
         emit ReminderRequested();
+}
+
+QList<ChromePart> TfmNote::PressableChrome() const {
+    if (IsPreview())
+        return {};
+    QList<ChromePart> parts{ChromePart::imgTitle, ChromePart::imgEdit};
+    if (FAlarmShown)
+        parts.append(ChromePart::imgAlarm);
+    return parts;
+}
+
+QList<TPaintedPart> TfmNote::PaintedParts() const {
+    QList<TPaintedPart> parts;
+    for (const ChromePart part : PressableChrome()) {
+        if (part == ChromePart::imgTitle)
+            parts.append({QStringLiteral("Note Menu"), FirstLine(), FChrome.Rect(part)});
+        else if (part == ChromePart::imgEdit)
+            parts.append({QStringLiteral("Edit Note"), QString(), FChrome.Rect(part)});
+        else
+            parts.append({QStringLiteral("Reminder"), ReminderDescription(), FChrome.Rect(part)});
+    }
+    return parts;
+}
+
+void TfmNote::PressPaintedPart(int index) {
+    const ChromePart part = PressableChrome().value(index);
+    PressChromePart(part, mapToGlobal(FChrome.Rect(part).bottomLeft()));
+}
+
+QString TfmNote::ReminderDescription() const {
+    if (FAlarmPicture == QLatin1String("n_alarm_timeto"))
+        return QStringLiteral("Due");
+    return QStringLiteral("At %1").arg(DateTimeText::ForDisplay(FReminderTime));
 }
 
 void TfmNote::LayoutContent() {
@@ -420,6 +462,16 @@ void TfmNote::UpdateReminderIcon() {
 void TfmNote::ShowReminderDue() {
     FAlarmPicture = QStringLiteral("n_alarm_timeto");
     update(FChrome.Rect(ChromePart::imgAlarm));
+    AnnounceReminderDue();
+}
+
+void TfmNote::AnnounceReminderDue() {
+    if (!FAlarmShown || !QAccessible::isActive())
+        return;
+    NotifyPaintedPartChanged(this, int(PressableChrome().indexOf(ChromePart::imgAlarm)),
+                             QAccessible::DescriptionChanged);
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 void TfmNote::SetOnTopStyle(bool on) {

@@ -3,6 +3,7 @@
 
 #include "untNoteChrome.h"
 #include "untNoteDB.h"
+#include "untPaintedParts.h"
 
 #include <QDateTime>
 #include <QTimer>
@@ -32,7 +33,7 @@ enum class NoteMode { Desktop, Memoboard, Preview };
 // a size grip). Every change the user makes (place, size, colour, on-top, minimise, trash, text)
 // is written to the note store at once. What needs more than the window itself (the registry,
 // another window, the due list) it asks for by a signal.
-class TfmNote : public QWidget {
+class TfmNote : public QWidget, public TPaintedParts {
     Q_OBJECT
 public:
     static constexpr int DefaultWidth = DefaultNoteSize.width();
@@ -133,6 +134,10 @@ public:
     // "imgTopleft", "imgResize", "pnlToolbar"...), in the window's coordinates; an empty
     // rectangle for an unknown name. The chrome is painted by the window itself.
     QRect ChromeRect(const QString& name) const;
+    // The chrome's pressable pieces as assistive technology sees them: the title strip (the
+    // Note menu), the edit icon and, while it shows, the reminder icon; a preview has none.
+    QList<TPaintedPart> PaintedParts() const override;
+    void PressPaintedPart(int index) override;
 
     // Shows a note opened at start: at once, without the show animation and without taking the
     // activation, so it appears in its inactive (light) colour and is painted once. A note the
@@ -213,6 +218,14 @@ private:
     // What a left press at a point of the chrome drags: nothing (no value), the window (no
     // edges: the title strip) or its size (the frame pieces and the grip).
     std::optional<Qt::Edges> HandleAt(const QPoint& point) const;
+    QList<ChromePart> PressableChrome() const;
+    // The reminder icon's description: "Due" once the due picture shows, else the due time.
+    QString ReminderDescription() const;
+    // Tells assistive technology that the reminder fell due: the icon's description changes
+    // and the note raises an alert.
+    void AnnounceReminderDue();
+    // What a click on a piece of the chrome does; `at` places the Note menu.
+    void PressChromePart(ChromePart part, const QPoint& at);
     // A drag of the title strip has ended (writes Position) or one of the frame (Size).
     void ChromeDragFinished();
     // A frame drag has ended: writes Size, and Position when the window's corner moved.

@@ -56,6 +56,7 @@ TfmNoteInfo::TfmNoteInfo(QWidget* parent)
 
     auto* ekbtnOK = new TEKButton(this);
     ekbtnOK->setObjectName(QStringLiteral("ekbtnOK"));
+    ekbtnOK->setAccessibleName(QStringLiteral("OK"));
     ekbtnOK->SetBtnType(btEnter);
     ekbtnOK->SetPictures(QStringLiteral("ok"), QStringLiteral("ok_"), QStringLiteral("ok_"));
     ekbtnOK->setGeometry(188, 106, 88, 24);
@@ -64,6 +65,7 @@ TfmNoteInfo::TfmNoteInfo(QWidget* parent)
     // Shows its picture only under the mouse; created last so that it lies over the title strip.
     auto* imgClose = new TEKButton(this);
     imgClose->setObjectName(QStringLiteral("imgClose"));
+    imgClose->setAccessibleName(QStringLiteral("Close"));
     imgClose->SetBtnType(btEnter);
     imgClose->SetPictures({}, QStringLiteral("close_left"), QStringLiteral("close_left"));
     imgClose->setGeometry(242, 0, 45, 19);

@@ -1,7 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "untEditorImage.h"
 
+#include "untPictureAccessible.h"
+
 #include <QMouseEvent>
+
+namespace {
+
+QAccessibleInterface* EditorImageAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String("TEditorImage") || !object || !object->isWidgetType())
+        return nullptr;
+    auto* image = static_cast<TEditorImage*>(object);
+    return new TPictureButtonAccessible(image, QAccessible::Button, [image] { image->Press(); });
+}
+
+} // namespace
 
 TEditorImage::TEditorImage(QWidget* parent, const char* name, const QRect& geometry,
                            const QString& hint, const QString& hoverPicture)
@@ -10,6 +23,7 @@ TEditorImage::TEditorImage(QWidget* parent, const char* name, const QRect& geome
     setGeometry(geometry);
     setToolTip(hint.section(u'|', 0, 0));
     setCursor(Qt::PointingHandCursor);
+    InstallAccessibleFactory(EditorImageAccessible);
 }
 
 void TEditorImage::SetLatched(bool on) {
@@ -41,9 +55,14 @@ void TEditorImage::leaveEvent(QEvent* event) {
 }
 
 void TEditorImage::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && isEnabled())
-        emit Clicked();
+    if (event->button() == Qt::LeftButton)
+        Press();
     event->accept();
+}
+
+void TEditorImage::Press() {
+    if (isEnabled())
+        emit Clicked();
 }
 
 void TEditorImage::SetDisabledPicture(const QString& picture) {

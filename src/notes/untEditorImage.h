@@ -27,6 +27,9 @@ public:
     bool Latched() const { return FLatched; }
     // Latches (showing the latched picture) or releases (clearing the picture).
     void SetLatched(bool on);
+    // What a left click does: raises Clicked unless disabled. Assistive technology sees the
+    // image as a push button, named by its tool tip, whose press action does this.
+    void Press();
 
 signals:
     void Clicked();

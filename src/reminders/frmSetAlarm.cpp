@@ -117,10 +117,12 @@ void TfmSetAlarm::CreateControls() {
     new WindowDragHelper(imgTitle, this);
 
     // The close button shows its picture only under the mouse; at rest the background shows.
-    FImgClose = TEKButton::CreateTitleButton(this, QStringLiteral("imgClose"), {383, 0, 46, 18}, {},
-                                             QStringLiteral("close_left"));
-    FImgOK = TEKButton::CreateDialogButton(this, QStringLiteral("imgOK"), {325, 239, 88, 24},
-                                           QStringLiteral("ok"), QStringLiteral("ok_"));
+    FImgClose =
+        TEKButton::CreateTitleButton(this, QStringLiteral("imgClose"), QStringLiteral("Close"),
+                                     {383, 0, 46, 18}, {}, QStringLiteral("close_left"));
+    FImgOK = TEKButton::CreateDialogButton(this, QStringLiteral("imgOK"), QStringLiteral("OK"),
+                                           {325, 239, 88, 24}, QStringLiteral("ok"),
+                                           QStringLiteral("ok_"));
     connect(FImgClose, &TEKButton::OnClick, this, &TfmSetAlarm::CloseAndSave);
     connect(FImgOK, &TEKButton::OnClick, this, &TfmSetAlarm::CloseAndSave);
 
@@ -143,17 +145,18 @@ void TfmSetAlarm::CreateStatusGroup() {
 
     FCkbxSetAlarm =
         NewCheckBox(group, "ckbxSetAlarm", QStringLiteral("Reminder"), {96, 22, 120, 20});
-    FImgSnoozefor =
-        TEKButton::CreateDialogButton(group, QStringLiteral("imgSnoozefor"), {96, 52, 88, 24},
-                                      QStringLiteral("Snoozefor"), QStringLiteral("Snoozefor_"));
+    FImgSnoozefor = TEKButton::CreateDialogButton(
+        group, QStringLiteral("imgSnoozefor"), QStringLiteral("Snooze for"), {96, 52, 88, 24},
+        QStringLiteral("Snoozefor"), QStringLiteral("Snoozefor_"));
     FEdtSnoozefor = NewNumberField(group, "edtSnoozefor", {190, 53, 40, 22});
+    FEdtSnoozefor->setAccessibleName(QStringLiteral("Snooze for"));
     FCbxSnoozefor =
         NewChoice(group, "cbxSnoozefor",
                   {QStringLiteral("Minutes"), QStringLiteral("Hours"), QStringLiteral("Days")},
                   {236, 53, 80, 22});
-    FImgClearAlarm =
-        TEKButton::CreateDialogButton(group, QStringLiteral("imgClearAlarm"), {322, 52, 88, 24},
-                                      QStringLiteral("ClearAlarm"), QStringLiteral("ClearAlarm_"));
+    FImgClearAlarm = TEKButton::CreateDialogButton(
+        group, QStringLiteral("imgClearAlarm"), QStringLiteral("Clear"), {322, 52, 88, 24},
+        QStringLiteral("ClearAlarm"), QStringLiteral("ClearAlarm_"));
     connect(FCkbxSetAlarm, &QCheckBox::toggled, this, &TfmSetAlarm::ckbxSetAlarmClick);
     connect(FImgSnoozefor, &TEKButton::OnClick, this,
             [this] { RunGuarded([this] { imgSnoozeforClick(); }); });
@@ -164,11 +167,13 @@ void TfmSetAlarm::CreateStatusGroup() {
 void TfmSetAlarm::CreateDateTimeGroup() {
     QGroupBox* group = NewGroup(this, QStringLiteral("Set DateTime"), {12, 132, 196, 96});
     FDtpkDate = new QDateEdit(group);
+    FDtpkDate->setAccessibleName(QStringLiteral("Date"));
     FDtpkDate->setObjectName(QStringLiteral("dtpkDate"));
     FDtpkDate->setGeometry(12, 26, 172, 22);
     FDtpkDate->setCalendarPopup(true);
     FDtpkDate->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
     FDtpkTime = new QTimeEdit(group);
+    FDtpkTime->setAccessibleName(QStringLiteral("Time"));
     FDtpkTime->setObjectName(QStringLiteral("dtpkTime"));
     FDtpkTime->setGeometry(12, 58, 172, 22);
     FDtpkTime->setDisplayFormat(QLocale().timeFormat(QLocale::ShortFormat));
@@ -181,6 +186,7 @@ void TfmSetAlarm::CreateRepeatGroup() {
     FCkbxRepeat =
         NewCheckBox(group, "ckbxRepeat", QStringLiteral("Repeat Every"), {12, 26, 180, 20});
     FEdtNumber = NewNumberField(group, "edtNumber", {12, 58, 48, 22});
+    FEdtNumber->setAccessibleName(QStringLiteral("Repeat Every"));
     FCbxRepeat =
         NewChoice(group, "cbxRepeat",
                   {QStringLiteral("Minutes"), QStringLiteral("Hours"), QStringLiteral("Days"),

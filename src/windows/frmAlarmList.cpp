@@ -93,12 +93,13 @@ void TfmAlarmList::CreateReminderControls() {
         label("lblNextRepeatCap", QStringLiteral("Next Repeat:"), {24, 284, 90, 16});
     FLblNextRepeat = label("lblNextRepeat", {}, {118, 284, 200, 16});
 
-    FImgSnoozefor =
-        CreateButton(this, "imgSnoozefor", {24, 316, 88, 24}, QStringLiteral("Snoozefor"));
+    FImgSnoozefor = CreateButton(this, "imgSnoozefor", QStringLiteral("Snooze for"),
+                                 {24, 316, 88, 24}, QStringLiteral("Snoozefor"));
     connect(FImgSnoozefor, &TEKButton::OnClick, this,
             GuardedSlot(this, &TfmAlarmList::imgSnoozeforClick));
     FEdtSnoozefor = new QLineEdit(QStringLiteral("1"), this);
     FEdtSnoozefor->setObjectName(QStringLiteral("edtSnoozefor"));
+    FEdtSnoozefor->setAccessibleName(QStringLiteral("Snooze for"));
     FEdtSnoozefor->setGeometry(118, 318, 44, 20);
     FCbxSnoozefor = new QComboBox(this);
     FCbxSnoozefor->setObjectName(QStringLiteral("cbxSnoozefor"));
@@ -106,11 +107,14 @@ void TfmAlarmList::CreateReminderControls() {
         {QStringLiteral("Minutes"), QStringLiteral("Hours"), QStringLiteral("Days")});
     FCbxSnoozefor->setGeometry(168, 318, 80, 20);
 
-    connect(CreateButton(this, "imgClearAlarm", {24, 358, 88, 24}, QStringLiteral("ClearAlarm")),
+    connect(CreateButton(this, "imgClearAlarm", QStringLiteral("Clear"), {24, 358, 88, 24},
+                         QStringLiteral("ClearAlarm")),
             &TEKButton::OnClick, this, GuardedSlot(this, &TfmAlarmList::imgClearAlarmClick));
-    connect(CreateButton(this, "imgTrashAlarm", {118, 358, 88, 24}, QStringLiteral("TrashAlarm")),
+    connect(CreateButton(this, "imgTrashAlarm", QStringLiteral("Trash"), {118, 358, 88, 24},
+                         QStringLiteral("TrashAlarm")),
             &TEKButton::OnClick, this, GuardedSlot(this, &TfmAlarmList::imgTrashAlarmClick));
-    connect(CreateButton(this, "imgToNote", {24, 389, 88, 24}, QStringLiteral("gotonote")),
+    connect(CreateButton(this, "imgToNote", QStringLiteral("Go to Note"), {24, 389, 88, 24},
+                         QStringLiteral("gotonote")),
             &TEKButton::OnClick, this, GuardedSlot(this, &TListWindow::GoToSelectedNote));
 }
 

@@ -34,13 +34,14 @@ TfmFindNotes::TfmFindNotes(TfmMessage& message)
     FCbxFindout = new QComboBox(pnlContent);
     FCbxFindout->setObjectName(QStringLiteral("cbxFindout"));
     FCbxFindout->setEditable(true);
+    FCbxFindout->lineEdit()->setAccessibleName(QStringLiteral("Find"));
     FCbxFindout->setInsertPolicy(QComboBox::NoInsert);
     FCbxFindout->setGeometry(6, 16, 248, 22);
     connect(FCbxFindout->lineEdit(), &QLineEdit::returnPressed, this,
             GuardedSlot(this, &TfmFindNotes::Search));
 
-    TEKButton* imgFindNotes =
-        CreateButton(pnlContent, "imgFindNotes", {260, 15, 88, 24}, QStringLiteral("findout"));
+    TEKButton* imgFindNotes = CreateButton(pnlContent, "imgFindNotes", QStringLiteral("Find"),
+                                           {260, 15, 88, 24}, QStringLiteral("findout"));
     connect(imgFindNotes, &TEKButton::OnClick, this, GuardedSlot(this, &TfmFindNotes::Search));
 
     FCheckbxTrach = new QCheckBox(QStringLiteral("Search notes in the trash"), pnlContent);
@@ -52,8 +53,8 @@ TfmFindNotes::TfmFindNotes(TfmMessage& message)
     FLblResult->setGeometry(273, 47, 185, 16);
 
     CreateGrid(pnlContent, {6, 70, 452, 139}, {452});
-    TEKButton* imgToNote =
-        CreateButton(pnlContent, "imgToNote", {9, 215, 88, 24}, QStringLiteral("gotonote"));
+    TEKButton* imgToNote = CreateButton(pnlContent, "imgToNote", QStringLiteral("Go to Note"),
+                                        {9, 215, 88, 24}, QStringLiteral("gotonote"));
     connect(imgToNote, &TEKButton::OnClick, this,
             GuardedSlot(this, &TListWindow::GoToSelectedNote));
     CreatePreviewMarker(pnlContent, {236, 215});

@@ -34,10 +34,12 @@ TfmHotkey::TfmHotkey(QWidget* parent)
     FLblHK->setObjectName(QStringLiteral("lblHK"));
     FLblHK->setGeometry(14, 54, 296, 18);
 
-    FEKButton1 = CreateButton(QStringLiteral("EKButton1"), {150, 136, 88, 24},
-                              QStringLiteral("sethotkey"), QStringLiteral("sethotkey_"));
-    FEKButton2 = CreateButton(QStringLiteral("EKButton2"), {246, 136, 88, 24},
-                              QStringLiteral("Cancel"), QStringLiteral("Cancel_"));
+    FEKButton1 =
+        CreateButton(QStringLiteral("EKButton1"), QStringLiteral("Set"), {150, 136, 88, 24},
+                     QStringLiteral("sethotkey"), QStringLiteral("sethotkey_"));
+    FEKButton2 =
+        CreateButton(QStringLiteral("EKButton2"), QStringLiteral("Cancel"), {246, 136, 88, 24},
+                     QStringLiteral("Cancel"), QStringLiteral("Cancel_"));
     FEkbtnClose = CreateCloseButton(FormSize.width() - 58);
     connect(FEKButton1, &TEKButton::OnClick, this, &TfmHotkey::accept);
     connect(FEKButton2, &TEKButton::OnClick, this, &TfmHotkey::reject);

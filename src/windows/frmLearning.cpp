@@ -42,8 +42,9 @@ TfmLearning::TfmLearning(QWidget* parent)
     FCbxShow->setGeometry(14, 276, 220, 20);
     FCbxShow->setChecked(true);
 
-    TEKButton* ok = CreateButton(QStringLiteral("ekbtnOK"), {270, 271, 88, 24},
-                                 QStringLiteral("closebtn"), QStringLiteral("closebtn_"));
+    TEKButton* ok =
+        CreateButton(QStringLiteral("ekbtnOK"), QStringLiteral("Close"), {270, 271, 88, 24},
+                     QStringLiteral("closebtn"), QStringLiteral("closebtn_"));
     connect(ok, &TEKButton::OnClick, this, &TfmLearning::accept);
 
     FTimer->setObjectName(QStringLiteral("Timer"));

@@ -78,9 +78,9 @@ TfmSetHotKey::TfmSetHotKey(QWidget* parent)
         edit->setGeometry(190, top + 1, 150, 22);
         FRows[command] = edit;
 
-        TEKButton* button =
-            CreateButton(QStringLiteral("EKButton%1").arg(row + 1), {350, top, 88, 24},
-                         QStringLiteral("sethotkey"), QStringLiteral("sethotkey_"));
+        TEKButton* button = CreateButton(QStringLiteral("EKButton%1").arg(row + 1),
+                                         QStringLiteral("Set Hot Key"), {350, top, 88, 24},
+                                         QStringLiteral("sethotkey"), QStringLiteral("sethotkey_"));
         button->setToolTip(QStringLiteral("Set Hot Key"));
         connect(button, &TEKButton::OnClick, this, [this, command] { EditRow(command); });
     }
@@ -91,10 +91,12 @@ TfmSetHotKey::TfmSetHotKey(QWidget* parent)
     warning.setColor(QPalette::WindowText, QColor(163, 48, 43));
     FLblStatus->setPalette(warning);
 
-    TEKButton* ok = CreateButton(QStringLiteral("ekbtnOK"), {257, 325, 88, 24},
-                                 QStringLiteral("sethotkey"), QStringLiteral("sethotkey_"));
-    TEKButton* cancel = CreateButton(QStringLiteral("ekbtnCancel"), {353, 325, 88, 24},
-                                     QStringLiteral("Cancel"), QStringLiteral("Cancel_"));
+    TEKButton* ok =
+        CreateButton(QStringLiteral("ekbtnOK"), QStringLiteral("Set"), {257, 325, 88, 24},
+                     QStringLiteral("sethotkey"), QStringLiteral("sethotkey_"));
+    TEKButton* cancel =
+        CreateButton(QStringLiteral("ekbtnCancel"), QStringLiteral("Cancel"), {353, 325, 88, 24},
+                     QStringLiteral("Cancel"), QStringLiteral("Cancel_"));
     TEKButton* close = CreateCloseButton(FormSize.width() - 58);
     connect(ok, &TEKButton::OnClick, this, &TfmSetHotKey::accept);
     connect(cancel, &TEKButton::OnClick, this, &TfmSetHotKey::reject);

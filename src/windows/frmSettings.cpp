@@ -38,8 +38,11 @@ QColor ColorOfValue(int color) {
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
-QLabel* CreateLabel(QWidget* parent, const QString& text, int left, int top) {
+// A label naming `control` (if any) for assistive technology as well.
+QLabel* CreateLabel(QWidget* parent, const QString& text, int left, int top,
+                    QWidget* control = nullptr) {
     auto* label = new QLabel(text, parent);
+    label->setBuddy(control);
     label->move(left, top);
     label->adjustSize();
     return label;
@@ -152,23 +155,27 @@ TfmSettings::TfmSettings(QWidget* parent)
 
 void TfmSettings::CreateFrame() {
     // Minimise and close show their rest look on the background and a picture under the mouse.
-    TEKButton* imgMin = TEKButton::CreateTitleButton(
-        this, QStringLiteral("imgMin"), {384, 0, 46, 18}, {}, QStringLiteral("min_left"));
+    TEKButton* imgMin =
+        TEKButton::CreateTitleButton(this, QStringLiteral("imgMin"), QStringLiteral("Minimize"),
+                                     {384, 0, 46, 18}, {}, QStringLiteral("min_left"));
     connect(imgMin, &TEKButton::OnClick, this, &TfmSettings::showMinimized);
-    TEKButton* imgClose = TEKButton::CreateTitleButton(
-        this, QStringLiteral("imgClose"), {430, 0, 46, 18}, {}, QStringLiteral("close"));
+    TEKButton* imgClose =
+        TEKButton::CreateTitleButton(this, QStringLiteral("imgClose"), QStringLiteral("Close"),
+                                     {430, 0, 46, 18}, {}, QStringLiteral("close"));
     connect(imgClose, &TEKButton::OnClick, this, &TfmSettings::reject);
-    TEKButton* help = CreateButton(QStringLiteral("Image3"), {360, 5, 18, 18},
-                                   QStringLiteral("set_help"), QStringLiteral("set_help"));
+    TEKButton* help =
+        CreateButton(QStringLiteral("Image3"), QStringLiteral("Help"), {360, 5, 18, 18},
+                     QStringLiteral("set_help"), QStringLiteral("set_help"));
     help->setCursor(Qt::PointingHandCursor);
     help->setToolTip(QStringLiteral("Help"));
     connect(help, &TEKButton::OnClick, this, [this] { emit HelpRequested(HelpTopic); });
 
-    TEKButton* ok = CreateButton(QStringLiteral("ekbtnOK"), {266, 309, 88, 24},
-                                 QStringLiteral("ok"), QStringLiteral("ok_"));
+    TEKButton* ok = CreateButton(QStringLiteral("ekbtnOK"), QStringLiteral("OK"),
+                                 {266, 309, 88, 24}, QStringLiteral("ok"), QStringLiteral("ok_"));
     connect(ok, &TEKButton::OnClick, this, &TfmSettings::accept);
-    TEKButton* cancel = CreateButton(QStringLiteral("ekbtnCancel"), {362, 309, 88, 24},
-                                     QStringLiteral("Cancel"), QStringLiteral("Cancel_"));
+    TEKButton* cancel =
+        CreateButton(QStringLiteral("ekbtnCancel"), QStringLiteral("Cancel"), {362, 309, 88, 24},
+                     QStringLiteral("Cancel"), QStringLiteral("Cancel_"));
     connect(cancel, &TEKButton::OnClick, this, &TfmSettings::reject);
 }
 
@@ -186,6 +193,7 @@ void TfmSettings::CreateTabs() {
     for (const auto& tab : tabs) {
         auto* button = new TEKButton(this);
         button->setObjectName(QString::fromLatin1(tab.button));
+        button->setAccessibleName(QString::fromLatin1(tab.caption));
         button->SetBtnType(btThird);
         button->SetGroupControl(FTabGroup);
         button->SetPictures(QStringLiteral("btab"), QStringLiteral("btab2"),
@@ -217,12 +225,13 @@ QWidget* TfmSettings::CreatePage(const QString& name) {
 void TfmSettings::CreateNotePage() {
     QWidget* page = CreatePage(QStringLiteral("nb1"));
     QGroupBox* note = CreateGroup(page, QStringLiteral("Velmar Note Settings"), {10, 6, 450, 96});
-    CreateLabel(note, QStringLiteral("Font face:"), 14, 28);
     auto* font = Place(new QFontComboBox(note), QStringLiteral("fbxFont"), {90, 24, 190, 22});
+    CreateLabel(note, QStringLiteral("Font face:"), 14, 28, font);
+    font->lineEdit()->setAccessibleName(QStringLiteral("Font face"));
     font->setInsertPolicy(QComboBox::NoInsert);
     Bind(FontFaceBinding(font, SysConfig::FontName));
-    CreateLabel(note, QStringLiteral("Font size:"), 296, 28);
     auto* size = Place(new QComboBox(note), QStringLiteral("cbxFontsize"), {360, 24, 70, 22});
+    CreateLabel(note, QStringLiteral("Font size:"), 296, 28, size);
     size->addItems(FontSizeList());
     Bind(ListIndexBinding(size, SysConfig::FontSize));
 
@@ -247,8 +256,8 @@ void TfmSettings::CreateNotePage() {
 
     QGroupBox* kind =
         CreateGroup(page, QStringLiteral("Default Note Selection"), {10, 108, 450, 62});
-    CreateLabel(kind, QStringLiteral("Default note:"), 14, 30);
     auto* noteType = Place(new QComboBox(kind), QStringLiteral("cbxNoteType"), {90, 26, 190, 22});
+    CreateLabel(kind, QStringLiteral("Default note:"), 14, 30, noteType);
     noteType->addItems({QStringLiteral("Default "), QStringLiteral("Date/Time Note"),
                         QStringLiteral("Always On Top Note"),
                         QStringLiteral("Random Colors Note")});
@@ -283,8 +292,8 @@ void TfmSettings::CreateReminderPage() {
                                QStringLiteral("ckbxPlay"), {16, 24, 300, 20}),
                          SysConfig::ReminderIsPlaySound));
 
-    CreateLabel(group, QStringLiteral("Reminder sound: "), 16, 58);
     FCbxSound = Place(new QComboBox(group), QStringLiteral("cbxSound"), {130, 54, 170, 22});
+    CreateLabel(group, QStringLiteral("Reminder sound: "), 16, 58, FCbxSound);
     Bind({SysConfig::ReminderSount.key,
           {FCbxSound},
           [this] { ListSounds(ReadSetting(SysConfig::ReminderSount)); },
@@ -299,12 +308,14 @@ void TfmSettings::CreateReminderPage() {
                                QStringLiteral("cbxRepeatSd"), {16, 92, 140, 20}),
                          SysConfig::IsRepeatSound));
     FEdtRepeat = CreateNumberField(group, QStringLiteral("edtRepeat"), {160, 90, 50, 22});
+    FEdtRepeat->setAccessibleName(QStringLiteral("Repeat sound every, seconds"));
     Bind(TextFieldBinding(FEdtRepeat, SysConfig::RepeatTime));
     // The reminder scheduler counts this period in seconds.
     CreateLabel(group, QStringLiteral("seconds"), 218, 94);
 
-    CreateLabel(group, QStringLiteral("Default snooze for:"), 16, 128);
     FEdtSnooze = CreateNumberField(group, QStringLiteral("edtSnooze"), {160, 124, 50, 22});
+    CreateLabel(group, QStringLiteral("Default snooze for:"), 16, 128, FEdtSnooze);
+    FEdtSnooze->setAccessibleName(QStringLiteral("Default snooze for, minutes"));
     Bind(TextFieldBinding(FEdtSnooze, SysConfig::Snoozefor));
     CreateLabel(group, QStringLiteral("minutes"), 218, 128);
 }

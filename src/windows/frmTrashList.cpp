@@ -22,13 +22,15 @@ const TListWindowLayout Layout{"fmTrashList",
 
 TfmTrashList::TfmTrashList(TfmMessage& message) : TListWindow(Layout, message) {
     CreateGrid(this, {18, 94, 452, 147}, {452});
-    connect(CreateButton(this, "imgClearNote", {35, 249, 88, 24}, QStringLiteral("ClearNote")),
+    connect(CreateButton(this, "imgClearNote", QStringLiteral("Delete"), {35, 249, 88, 24},
+                         QStringLiteral("ClearNote")),
             &TEKButton::OnClick, this, GuardedSlot(this, &TfmTrashList::imgClearNoteClick));
-    connect(CreateButton(this, "imgRestoreNote", {128, 249, 88, 24}, QStringLiteral("RestoreNote")),
+    connect(CreateButton(this, "imgRestoreNote", QStringLiteral("Restore"), {128, 249, 88, 24},
+                         QStringLiteral("RestoreNote")),
             &TEKButton::OnClick, this, GuardedSlot(this, &TfmTrashList::imgRestoreNoteClick));
-    connect(
-        CreateButton(this, "imgClearAllNote", {35, 279, 181, 24}, QStringLiteral("ClearAllNote")),
-        &TEKButton::OnClick, this, GuardedSlot(this, &TfmTrashList::imgClearAllNoteClick));
+    connect(CreateButton(this, "imgClearAllNote", QStringLiteral("Empty Trash"), {35, 279, 181, 24},
+                         QStringLiteral("ClearAllNote")),
+            &TEKButton::OnClick, this, GuardedSlot(this, &TfmTrashList::imgClearAllNoteClick));
     CreatePreviewMarker(this, {260, 247});
 }
 

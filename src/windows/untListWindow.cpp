@@ -65,11 +65,13 @@ void TListWindow::CreateChrome(const TListWindowLayout& layout) {
     const int closeLeft = width() - WindowButtonSize.width() - 12;
     auto* imgMin = new TEKButton(this);
     imgMin->setObjectName(QStringLiteral("imgMin"));
+    imgMin->setAccessibleName(QStringLiteral("Minimize"));
     imgMin->setGeometry({QPoint(closeLeft - WindowButtonSize.width(), 0), WindowButtonSize});
     imgMin->SetPictures({}, QStringLiteral("min_left"), {});
     connect(imgMin, &TEKButton::OnClick, this, &QWidget::showMinimized);
     auto* imgClose = new TEKButton(this);
     imgClose->setObjectName(QStringLiteral("imgClose"));
+    imgClose->setAccessibleName(QStringLiteral("Close"));
     imgClose->setGeometry({QPoint(closeLeft, 0), WindowButtonSize});
     imgClose->SetPictures({}, QStringLiteral("close"), {});
     connect(imgClose, &TEKButton::OnClick, this, &QWidget::close);
@@ -96,6 +98,7 @@ void TListWindow::CreateGrid(QWidget* parent, const QRect& geometry,
     FModel = new TNoteListModel(static_cast<int>(columnWidths.size()), this);
     FGrid = new QTableView(parent);
     FGrid->setObjectName(QStringLiteral("strgidFind"));
+    FGrid->setAccessibleName(QStringLiteral("Notes"));
     FGrid->setGeometry(geometry);
     FGrid->setModel(FModel);
     FGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -124,10 +127,11 @@ void TListWindow::CreatePreviewMarker(QWidget* parent, const QPoint& at) {
     FPnlPosition->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-TEKButton* TListWindow::CreateButton(QWidget* parent, const char* name, const QRect& geometry,
-                                     const QString& picture) {
+TEKButton* TListWindow::CreateButton(QWidget* parent, const char* name, const QString& caption,
+                                     const QRect& geometry, const QString& picture) {
     auto* button = new TEKButton(parent);
     button->setObjectName(QString::fromLatin1(name));
+    button->setAccessibleName(caption);
     button->setGeometry(geometry);
     button->SetPictures(picture, picture + u'_', {});
     button->setCursor(Qt::PointingHandCursor);

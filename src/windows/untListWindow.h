@@ -68,9 +68,10 @@ protected:
     void CreateGrid(QWidget* parent, const QRect& geometry, const QList<int>& columnWidths);
     // The invisible marker whose top-left corner is the preview's place.
     void CreatePreviewMarker(QWidget* parent, const QPoint& at);
-    // A picture button with its hover picture (the name with "_" appended).
-    TEKButton* CreateButton(QWidget* parent, const char* name, const QRect& geometry,
-                            const QString& picture);
+    // A picture button with its hover picture (the name with "_" appended) and the caption
+    // assistive technology reads.
+    TEKButton* CreateButton(QWidget* parent, const char* name, const QString& caption,
+                            const QRect& geometry, const QString& picture);
     // Asks the user through the message box; true for OK.
     bool Confirm(const QString& title, const QString& text, bool withCancel, int lines);
     TfmMessage& Message() const { return FMessage; }

@@ -257,3 +257,24 @@ e2e_count_boxes() {
         sleep 0.2
     done
 }
+
+# e2e_start_accessibility: the accessibility bus of the test's own session: the bus launcher
+# (of at-spi2-core) on the private session bus starts a bus of its own with the registry, and
+# programs started afterwards show it their accessible tree (Qt's bridge is forced on, since no
+# screen reader asks for it here). Exits 77 when the launcher is not installed.
+e2e_start_accessibility() {
+    local launcher
+    for launcher in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher ""; do
+        [ -x "$launcher" ] && break
+    done
+    if [ -z "$launcher" ]; then
+        e2e_log "SKIP: at-spi-bus-launcher is not installed"
+        exit 77
+    fi
+    "$launcher" --launch-immediately >"$E2E_ARTIFACTS/at-spi.log" 2>&1 &
+    e2e_track $!
+    e2e_wait_for 10 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress || e2e_fail "the accessibility bus did not start"
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    e2e_log "accessibility bus up"
+}

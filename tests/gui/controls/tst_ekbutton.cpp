@@ -3,6 +3,7 @@
 
 #include "MouseEvents.h"
 
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -38,6 +39,11 @@ private slots:
     void selectButtonRaisesNoClick();
     void buttonWithoutGroupStaysSelected();
     void groupForgetsADestroyedButton();
+    void screenReaderSeesANamedControl_data();
+    void screenReaderSeesANamedControl();
+    void screenReaderPressActsAsAClick_data();
+    void screenReaderPressActsAsAClick();
+    void screenReaderCannotPressADisabledButton();
 };
 
 void TestEKButton::showsItsNormalPictureOnceConfigured() {
@@ -187,6 +193,84 @@ void TestEKButton::groupForgetsADestroyedButton() {
     PressAt(&kept, {5, 5});
     QCOMPARE(group.Current(), &kept);
     QVERIFY(kept.Selected());
+}
+
+void TestEKButton::screenReaderSeesANamedControl_data() {
+    QTest::addColumn<TBtnType>("type");
+    QTest::addColumn<QString>("accessibleName");
+    QTest::addColumn<QString>("toolTip");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("role");
+    QTest::newRow("accessible name first")
+        << btEnter << QStringLiteral("Close") << QStringLiteral("Close window") << "Close"
+        << int(QAccessible::Button);
+    QTest::newRow("tool tip without its long text")
+        << btEnter << QString() << QStringLiteral("Add Note|A new note on the desktop")
+        << "Add Note" << int(QAccessible::Button);
+    QTest::newRow("radio group button") << btThird << QStringLiteral("Notes") << QString()
+                                        << "Notes" << int(QAccessible::RadioButton);
+    QTest::newRow("radio button without hover") << btClick << QStringLiteral("Sounds") << QString()
+                                                << "Sounds" << int(QAccessible::RadioButton);
+}
+
+void TestEKButton::screenReaderSeesANamedControl() {
+    QFETCH(TBtnType, type);
+    QFETCH(QString, accessibleName);
+    QFETCH(QString, toolTip);
+    QFETCH(QString, name);
+    QFETCH(int, role);
+    TEKButton button;
+    Configure(button, type);
+    button.setAccessibleName(accessibleName);
+    button.setToolTip(toolTip);
+    QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(&button);
+    QVERIFY(seen);
+    QCOMPARE(seen->text(QAccessible::Name), name);
+    QCOMPARE(int(seen->role()), role);
+    QCOMPARE(bool(seen->state().checkable), type != btEnter);
+    QVERIFY(seen->actionInterface());
+    QVERIFY(
+        seen->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+}
+
+void TestEKButton::screenReaderPressActsAsAClick_data() {
+    QTest::addColumn<TBtnType>("type");
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("btEnter") << btEnter << false;
+    QTest::newRow("btThird") << btThird << true;
+    QTest::newRow("btClick") << btClick << true;
+}
+
+void TestEKButton::screenReaderPressActsAsAClick() {
+    QFETCH(TBtnType, type);
+    QFETCH(bool, checked);
+    TEKControl group;
+    TEKButton button;
+    Configure(button, type, &group);
+    QSignalSpy clicked(&button, &TEKButton::OnClick);
+    QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(&button);
+    QVERIFY(!seen->state().checked);
+
+    seen->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(clicked.count(), 1);
+    QCOMPARE(group.Current(), checked ? &button : nullptr);
+    QCOMPARE(bool(seen->state().checked), checked);
+}
+
+void TestEKButton::screenReaderCannotPressADisabledButton() {
+    TEKButton button;
+    Configure(button, btEnter);
+    button.setEnabled(false);
+    QSignalSpy clicked(&button, &TEKButton::OnClick);
+    QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(&button);
+    QVERIFY(seen->state().disabled);
+    seen->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    QCOMPARE(clicked.count(), 0);
+    button.setEnabled(true);
+    seen->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    QCOMPARE(clicked.count(), 1);
 }
 
 QTEST_MAIN(TestEKButton)

@@ -290,9 +290,13 @@ void TestMessage::screenReaderSeesNamedButtonsItCanPress() {
     QAccessibleActionInterface* actions = seen->actionInterface();
     QVERIFY(actions);
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
-    QCOMPARE(
-        ExecAndDo(box, [actions] { actions->doAction(QAccessibleActionInterface::pressAction()); }),
-        result);
+    QCOMPARE(ExecAndDo(box,
+                       [actions] {
+                           // The press runs from the event loop, after the request returns.
+                           actions->doAction(QAccessibleActionInterface::pressAction());
+                           QCoreApplication::processEvents();
+                       }),
+             result);
 }
 
 void TestMessage::nextAnswerForTest_data() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "untTabExV2.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -41,6 +42,7 @@ private slots:
     void ensureVisibleEndsOnANarrowHost_data();
     void ensureVisibleEndsOnANarrowHost();
     void hoverBoldsOnlyInactiveTabs();
+    void screenReaderPressActivatesANamedTab();
 
 private:
     TTabPanel* Append(int id, const QString& caption) {
@@ -254,6 +256,23 @@ void TestTabExV2::hoverBoldsOnlyInactiveTabs() {
     QVERIFY(!two->font().bold());
     QCoreApplication::sendEvent(one, &enter);
     QVERIFY(!one->font().bold());
+}
+
+void TestTabExV2::screenReaderPressActivatesANamedTab() {
+    Append(1, QStringLiteral("Work"));
+    TTabPanel* home = Append(2, QStringLiteral("Home"));
+    FStrip->ActivateTabById(1);
+    QSignalSpy changed(FStrip, &TTabExV2::OnChange);
+    QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(home);
+    QVERIFY(seen);
+    QCOMPARE(seen->role(), QAccessible::PageTab);
+    QCOMPARE(seen->text(QAccessible::Name), QStringLiteral("Home"));
+    QVERIFY(!seen->state().selected);
+
+    seen->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(FStrip->ActiveTab(), home);
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(seen->state().selected);
 }
 
 QTEST_MAIN(TestTabExV2)

@@ -17,6 +17,7 @@
 #include "untScrollBarEx.h"
 #include "untUtil.h"
 
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QMenu>
 #include <QScrollBar>
@@ -94,6 +95,9 @@ private slots:
     void rightClickOnTheTitleOpensTheNoteMenu();
     void editIconClickAsksForTheEditor_data();
     void editIconClickAsksForTheEditor();
+    void screenReaderPressesTheTitleIcons_data();
+    void screenReaderPressesTheTitleIcons();
+    void screenReaderHearsTheReminderFallDue();
     void chromeIsPaintedByTheWindow();
     void frameShowsTheSizingCursors_data();
     void frameShowsTheSizingCursors();
@@ -702,6 +706,62 @@ void TestNote::editIconClickAsksForTheEditor() {
     QTest::mouseClick(note.get(), Qt::LeftButton, {},
                       note->ChromeRect(QStringLiteral("imgEdit")).topRight() + QPoint(10, 5));
     QCOMPARE(edit.count(), preview ? 0 : 1);
+}
+
+namespace {
+
+// The note's accessible child of that name, or none.
+QAccessibleInterface* ChromeButton(TfmNote& note, const QString& name) {
+    QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(&note);
+    for (int i = 0; i < seen->childCount(); ++i) {
+        if (QAccessibleInterface* child = seen->child(i);
+            child && child->text(QAccessible::Name) == name)
+            return child;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void TestNote::screenReaderPressesTheTitleIcons_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("piece");
+    QTest::newRow("edit") << "Edit Note"
+                          << "imgEdit";
+    QTest::newRow("reminder") << "Reminder"
+                              << "imgAlarm";
+}
+
+void TestNote::screenReaderPressesTheTitleIcons() {
+    QFETCH(QString, name);
+    QFETCH(QString, piece);
+    auto note = std::make_unique<TfmNote>();
+    QSignalSpy edit(note.get(), &TfmNote::EditRequested);
+    QSignalSpy reminder(note.get(), &TfmNote::ReminderRequested);
+    QVERIFY(!ChromeButton(*note, QStringLiteral("Reminder"))); // shown with a reminder only
+    note->SetReminderValues(true, Clock::Now().addDays(1), 0, 0);
+    note->UpdateReminderIcon();
+
+    QAccessibleInterface* button = ChromeButton(*note, name);
+    QVERIFY(button);
+    QCOMPARE(button->role(), QAccessible::Button);
+    QCOMPARE(button->rect().size(), note->ChromeRect(piece).size());
+    QVERIFY(button->actionInterface());
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(edit.count() + reminder.count(), 1);
+    QCOMPARE(edit.count(), piece == QLatin1String("imgEdit") ? 1 : 0);
+}
+
+void TestNote::screenReaderHearsTheReminderFallDue() {
+    auto note = std::make_unique<TfmNote>();
+    const QDateTime due = Clock::Now().addDays(1);
+    note->SetReminderValues(true, due, 0, 0);
+    note->UpdateReminderIcon();
+    QCOMPARE(ChromeButton(*note, QStringLiteral("Reminder"))->text(QAccessible::Description),
+             QStringLiteral("At %1").arg(DateTimeText::ForDisplay(due)));
+    note->ShowReminderDue();
+    QCOMPARE(ChromeButton(*note, QStringLiteral("Reminder"))->text(QAccessible::Description),
+             QStringLiteral("Due"));
 }
 
 void TestNote::chromeIsPaintedByTheWindow() {
