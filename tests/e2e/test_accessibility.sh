@@ -57,7 +57,7 @@ tree press "Trash List" Close
 tree gone "Trash List" || e2e_fail "Close did not close the Trash List"
 
 # The settings dialog; its page buttons show their pages.
-choose_entry 5 5 # Tools, Settings
+choose_entry 5 6 # Tools, Settings (Undo Trash counts: a note was trashed above)
 tree wait "Velmar Notes Settings" || e2e_fail "the settings dialog did not open"
 check "Velmar Notes Settings" "Default Note Settings" Miscellaneous "Reminder Settings" OK Cancel
 # show_page PAGE CONTROL: the page button shows its page, which holds the control.
