@@ -44,6 +44,8 @@ private slots:
     void cancelledNewMemoboardCreatesNothing();
     void importOpensTheNewMemoboardAtOnce();
     void failedImportSaysWhereAndChangesNothing();
+    void importUnderATakenNameTakesTheNextFreeNumber_data();
+    void importUnderATakenNameTakesTheNextFreeNumber();
     void exportWritesWhatTheImportReadsBack();
     void showNoteOnMemoboardShakesTheNoteOnItsTab();
     void showNoteOnMemoboardForATrashedNoteShakesNothing();
@@ -91,11 +93,12 @@ void TestMemoboardData::importOpensTheNewMemoboardAtOnce() {
     QVERIFY(ExportMemoboard(board.MemoboardId, QStringLiteral("Plans"), file).Ok);
 
     FileChooser::SetNextChosenFileForTest(file);
+    TfmMessage::SetNextAnswerForTest(TfmMessage::ResultOK); // Plans is taken: the new name
     TfmMemoboardData::Instance().ImportDialog(nullptr);
     QCOMPARE(TfmMemoboardData::Instance().MemoboardList().size(), 1);
     TfmMemoboard* window = TfmMemoboardData::Instance().MemoboardList().at(0).Window;
     QVERIFY(window->MemoboardId() != board.MemoboardId);
-    QCOMPARE(window->Caption(), QStringLiteral("Plans"));
+    QCOMPARE(window->Caption(), QStringLiteral("Plans (2)"));
     QCOMPARE(window->TabEx()->TabCount(), 2);
     QCOMPARE(window->TabEx()->ActiveTab()->text(), QStringLiteral("Second"));
     QCOMPARE(window->Notes().size(), 1);
@@ -115,6 +118,35 @@ void TestMemoboardData::failedImportSaysWhereAndChangesNothing() {
     QCOMPARE(CountRows(QStringLiteral("Note")), 0);
     QCOMPARE(TfmMemoboardData::Instance().MemoboardList().size(), 0);
     QVERIFY(QApplication::overrideCursor() == nullptr);
+}
+
+void TestMemoboardData::importUnderATakenNameTakesTheNextFreeNumber_data() {
+    QTest::addColumn<QStringList>("memoboards");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("a free name") << QStringList{"Work"} << "Plans";
+    QTest::newRow("taken") << QStringList{"Plans"} << "Plans (2)";
+    QTest::newRow("taken twice") << QStringList{"Plans", "Plans (2)"} << "Plans (3)";
+}
+
+void TestMemoboardData::importUnderATakenNameTakesTheNextFreeNumber() {
+    QFETCH(QStringList, memoboards);
+    QFETCH(QString, caption);
+    for (const QString& existing : memoboards)
+        MemoboardDB::AddMemoboard(existing);
+    const bool taken = caption != u"Plans";
+    if (taken)
+        TfmMessage::SetNextAnswerForTest(TfmMessage::ResultOK);
+    const TExchangeResult result = TfmMemoboardData::Instance().ImportFile(
+        QStringLiteral(VELMAR_TEST_DATA "/mbir/plans.mbir"));
+    QVERIFY(result.Ok);
+    QCOMPARE(BoardColumn(result.MemoboardId, QStringLiteral("Caption")), caption);
+    QCOMPARE(TfmMemoboardData::Instance().FindMemoboardWindow(result.MemoboardId)->Caption(),
+             caption);
+    QCOMPARE(FFixture->Message().Message(),
+             taken ? QStringLiteral("A memoboard named \"Plans\" already exists, so the imported "
+                                    "one is named \"%1\".")
+                         .arg(caption)
+                   : QString());
 }
 
 void TestMemoboardData::exportWritesWhatTheImportReadsBack() {
