@@ -4,6 +4,7 @@
 #include "MemoboardTestSupport.h"
 #include "frmAddMemoboard.h"
 #include "frmNote.h"
+#include "untErrorBoundary.h"
 #include "untFileChooser.h"
 #include "untMemoboardExchange.h"
 #include "untNoteColors.h"
@@ -42,6 +43,8 @@ private slots:
 
     void newMemoboardOpensItsWindowOnTab1();
     void cancelledNewMemoboardCreatesNothing();
+    void newMemoboardRefusesABlankName_data();
+    void newMemoboardRefusesABlankName();
     void importOpensTheNewMemoboardAtOnce();
     void failedImportSaysWhereAndChangesNothing();
     void importUnderATakenNameTakesTheNextFreeNumber_data();
@@ -80,6 +83,36 @@ void TestMemoboardData::cancelledNewMemoboardCreatesNothing() {
     TfmMemoboardData::Instance().NewMemoboardDialog();
     QCOMPARE(TfmMemoboardData::Instance().MemoboardList().size(), 0);
     QCOMPARE(CountRows(QStringLiteral("Memoboard")), 0);
+}
+
+void TestMemoboardData::newMemoboardRefusesABlankName_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("blanks") << QStringLiteral("   ");
+}
+
+void TestMemoboardData::newMemoboardRefusesABlankName() {
+    QFETCH(QString, typed);
+    bool stayedOpen = false;
+    OnNextModal([&stayedOpen, typed](QWidget& dialog) {
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("edtMemoboard"));
+        name->setText(typed);
+        TfmMessage::SetNextAnswerForTest(TfmMessage::ResultOK);
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        stayedOpen = dialog.isVisible() && CountRows(QStringLiteral("Memoboard")) == 0;
+        name->setText(QStringLiteral("Ideas"));
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    SetErrorBox(&FFixture->Message());
+    QTest::ignoreMessage(QtWarningMsg, "Please type a name for the memoboard.");
+    TfmMemoboardData::Instance().NewMemoboardDialog();
+    SetErrorBox(nullptr);
+    QVERIFY(stayedOpen);
+    QCOMPARE(FFixture->Message().Message(),
+             QStringLiteral("Please type a name for the memoboard."));
+    QCOMPARE(TfmMemoboardData::Instance().MemoboardList().size(), 1);
+    QCOMPARE(TfmMemoboardData::Instance().MemoboardList().at(0).Window->Caption(),
+             QStringLiteral("Ideas"));
 }
 
 void TestMemoboardData::importOpensTheNewMemoboardAtOnce() {
