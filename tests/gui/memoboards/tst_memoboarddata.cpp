@@ -10,7 +10,9 @@
 #include "untNoteColors.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -50,6 +52,7 @@ private slots:
     void importUnderATakenNameTakesTheNextFreeNumber_data();
     void importUnderATakenNameTakesTheNextFreeNumber();
     void exportWritesWhatTheImportReadsBack();
+    void exportSaysWhereItWrote();
     void showNoteOnMemoboardShakesTheNoteOnItsTab();
     void showNoteOnMemoboardForATrashedNoteShakesNothing();
     void desktopNoteMovedToATabShowsOnTheOpenBoard();
@@ -190,10 +193,28 @@ void TestMemoboardData::exportWritesWhatTheImportReadsBack() {
     const QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("out.mbir"));
     FileChooser::SetNextChosenFileForTest(file);
+    TfmMessage::SetNextAnswerForTest(TfmMessage::ResultOK); // where it wrote
     window->actExportExecute();
     QFile written(file);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), ExportMemoboardText(board.MemoboardId, QStringLiteral("Plans")));
+}
+
+void TestMemoboardData::exportSaysWhereItWrote() {
+    const TNewMemoboard board = MemoboardDB::AddMemoboard(QStringLiteral("Plans"));
+    TfmMemoboard* window = OpenBoard(board.MemoboardId, board.TabId);
+    const QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("a folder with a long name/Plans.mbir"));
+    QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+    FileChooser::SetNextChosenFileForTest(file);
+    TfmMessage::SetNextAnswerForTest(TfmMessage::ResultOK);
+    window->actExportExecute();
+    QVERIFY(QFileInfo::exists(file));
+    // The path may break after a folder separator but reads as the file's path.
+    QString shown = FFixture->Message().Message();
+    shown.remove(QChar(0x200B));
+    QCOMPARE(shown, QStringLiteral("The memoboard was exported to %1.").arg(file));
+    QVERIFY(!FFixture->Message().ShowCancel());
 }
 
 void TestMemoboardData::showNoteOnMemoboardShakesTheNoteOnItsTab() {
