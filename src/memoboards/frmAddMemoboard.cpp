@@ -2,6 +2,7 @@
 #include "frmAddMemoboard.h"
 
 #include "EKButton.h"
+#include "untBoardName.h"
 #include "untErrorBoundary.h"
 
 #include <QLabel>
@@ -35,6 +36,8 @@ void TfmAddMemoboard::showEvent(QShowEvent* event) {
 }
 
 void TfmAddMemoboard::accept() {
+    if (!HasName(*FEdtMemoboard, QStringLiteral("memoboard")))
+        return;
     RunGuarded([this] { FCreated = MemoboardDB::AddMemoboard(FEdtMemoboard->text()); });
     TSkinnedDialog::accept();
 }

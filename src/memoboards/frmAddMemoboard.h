@@ -20,7 +20,8 @@ public:
     // The memoboard and tab OK created.
     const TNewMemoboard& Created() const { return FCreated; }
 
-    // OK: the memoboard is created under the typed name (an empty name too).
+    // OK: the memoboard is created under the typed name; a blank name is refused with a message
+    // and the dialog stays open.
     void accept() override;
 
 protected:

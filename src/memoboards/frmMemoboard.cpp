@@ -25,6 +25,7 @@
 #include "untWindowShape.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -69,6 +70,14 @@ TEKButton* NewButton(QWidget* parent, const char* name, const QString& pic, cons
     button->SetPictures(pic, picHover, picHover);
     button->setToolTip(hint);
     return button;
+}
+
+// A path the message box may break after any folder separator: its label wraps at word
+// boundaries only, and a long path has none.
+QString WrappablePath(const QString& path) {
+    const QString separator = QDir::separator();
+    return QDir::toNativeSeparators(path).replace(separator,
+                                                  separator + QChar(0x200B)); // zero-width space
 }
 
 } // namespace
@@ -453,14 +462,18 @@ void TfmMemoboard::actNewTabExecute() {
     FTabEx->ActivateTabById(id);
 }
 
-bool TfmMemoboard::Confirm(const QString& text) {
+int TfmMemoboard::ShowMessage(const QString& text, bool withCancel, int lines) {
     if (!FMessage)
-        return false;
+        return TfmMessage::ResultCancel;
     FMessage->SetTitle(AppTitle);
     FMessage->SetMessage(text);
-    FMessage->SetShowCancel(true);
-    FMessage->SetLineCount(1);
-    return FMessage->exec() == TfmMessage::ResultOK;
+    FMessage->SetShowCancel(withCancel);
+    FMessage->SetLineCount(lines);
+    return FMessage->exec();
+}
+
+bool TfmMemoboard::Confirm(const QString& text) {
+    return ShowMessage(text, true, 1) == TfmMessage::ResultOK;
 }
 
 void TfmMemoboard::DropTab(int tabId) {
@@ -633,8 +646,12 @@ void TfmMemoboard::actExportExecute() {
     if (file.isEmpty())
         return;
     const TExchangeResult result = ExportMemoboard(FMemoboard.Id, FLblCaption->text(), file);
-    if (!result.Ok)
+    if (!result.Ok) {
         ShowError(result.Error);
+        return;
+    }
+    ShowMessage(QStringLiteral("The memoboard was exported to %1.").arg(WrappablePath(file)), false,
+                2);
 }
 
 void TfmMemoboard::actImportExecute() {

@@ -173,6 +173,8 @@ private:
     void UpdateMaximizeButton(bool hover);
     void ToggleMaximized();
     void PopupBelow(QMenu* menu, QWidget* button);
+    // The message box's answer; Cancel when there is no box.
+    int ShowMessage(const QString& text, bool withCancel, int lines);
     bool Confirm(const QString& text);
 
     TTabInfo FRequestedTab;

@@ -200,20 +200,28 @@ TExchangeResult TfmMemoboardData::ImportFile(const QString& fileName) {
     TExchangeResult result;
     {
         const TBusyCursor busy(Qt::WaitCursor);
-        result = ImportMemoboard(fileName);
+        // A board of the same name would be told from this one by nothing but its tabs.
+        result = ImportMemoboard(fileName, {}, &MemoboardDB::FreeCaption);
     }
     if (result.Ok) {
         OpenMemoboard(result.MemoboardId, result.TabId);
+        if (result.Caption != result.FileCaption)
+            Tell(QStringLiteral("A memoboard named \"%1\" already exists, so the imported one is "
+                                "named \"%2\".")
+                     .arg(result.FileCaption, result.Caption));
         return result;
     }
     qCWarning(lcMemoboards) << "import of" << fileName << "failed:" << result.Error;
-    if (FMessage) {
-        FMessage->SetTitle(QStringLiteral("Velmar Notes"));
-        FMessage->SetMessage(QStringLiteral("The memoboard could not be imported: ") +
-                             result.Error);
-        FMessage->SetShowCancel(false);
-        FMessage->SetLineCount(2);
-        FMessage->exec();
-    }
+    Tell(QStringLiteral("The memoboard could not be imported: ") + result.Error);
     return result;
+}
+
+void TfmMemoboardData::Tell(const QString& text) {
+    if (!FMessage)
+        return;
+    FMessage->SetTitle(QStringLiteral("Velmar Notes"));
+    FMessage->SetMessage(text);
+    FMessage->SetShowCancel(false);
+    FMessage->SetLineCount(2);
+    FMessage->exec();
 }

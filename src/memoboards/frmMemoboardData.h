@@ -73,7 +73,8 @@ public:
     void NewMemoboardDialog();
     // Asks for an ".mbir" file and imports it.
     void ImportDialog(QWidget* parent);
-    // Imports the file (busy cursor) and opens the new memoboard; a failure shows the line and
+    // Imports the file (busy cursor) and opens the new memoboard, under a caption of its own
+    // when another memoboard has the file's (the user is told); a failure shows the line and
     // the reason in the message box and leaves the store unchanged.
     TExchangeResult ImportFile(const QString& fileName);
 
@@ -90,6 +91,8 @@ signals:
 private:
     TfmMemoboardData();
     TfmMemoboard* CreateWindow(int memoboardId, int tabId);
+    // A notice in the message box, OK only.
+    void Tell(const QString& text);
 
     QList<TLMemoboardinfo> FMemoboardList;
     QPointer<TfmMessage> FMessage;

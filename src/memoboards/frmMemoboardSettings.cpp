@@ -3,6 +3,7 @@
 
 #include "EKButton.h"
 #include "frmMemoboardData.h"
+#include "untBoardName.h"
 #include "untMemoboardBackground.h"
 #include "untNoteColors.h"
 
@@ -288,7 +289,13 @@ void TfmMemoboardSettings::ekbtnOKClick() {
 }
 
 void TfmMemoboardSettings::accept() {
-    if (FEdtMemoboardName->text().isEmpty() || FEdtTabName->text().isEmpty())
+    if (!HasName(*FEdtMemoboardName, QStringLiteral("memoboard"))) {
+        ShowPage(1);
         return;
+    }
+    if (!HasName(*FEdtTabName, QStringLiteral("tab"))) {
+        ShowPage(2);
+        return;
+    }
     TSkinnedDialog::accept();
 }

@@ -68,7 +68,8 @@ public:
     void btnSelectImgClick();
     void btnClearImgClick();
     void btnResetImgClick();
-    // Both run accept(), which keeps the dialog open while a name is empty (also for Enter).
+    // Both run accept(), which keeps the dialog open while a name is blank (also for Enter),
+    // tells the user and shows the page of that name.
     void ekbtnOKClick();
     void accept() override;
 

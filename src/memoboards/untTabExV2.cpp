@@ -228,13 +228,15 @@ void TTabExV2::BeginRename(TTabPanel* tab) {
 void TTabExV2::EndRename() {
     if (!FRenameEdit->isVisible())
         return;
-    const QString caption = FRenameEdit->text();
+    const QString typed = FRenameEdit->text();
     // Hidden first: losing the focus on hiding finishes the edit again, which then does nothing.
     FRenameEdit->hide();
     TTabPanel* tab = FRenamed;
     FRenamed = nullptr;
     if (!tab)
         return;
+    // Blanks alone would leave a tab with no caption to be known by: it keeps its own.
+    const QString caption = typed.trimmed().isEmpty() ? tab->text() : typed;
     const int width = ClampedWidth(caption);
     if (width != tab->width()) {
         SizeToCaption(tab, width);

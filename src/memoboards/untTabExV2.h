@@ -58,7 +58,8 @@ public:
 
     // Activates the tab and opens the rename edit over it.
     void BeginRename(TTabPanel* tab);
-    // Applies the edit's text to the tab being renamed, resizes it and moves the tabs after it.
+    // Applies the edit's text to the tab being renamed (a blank text leaves the caption as it
+    // was), resizes it and moves the tabs after it.
     void EndRename();
     // Ends a rename when one is open; answers whether one was.
     bool FinishRename();

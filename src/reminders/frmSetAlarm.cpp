@@ -470,8 +470,9 @@ void TfmSetAlarm::imgClearAlarmClick() {
         const std::optional<int> count = ReadAmount(FEdtNumber, QStringLiteral("The repeat count"));
         if (!count)
             return;
+        // The next time counts from the planned one, however late the reminder is cleared.
         if (const std::optional<QDateTime> next =
-                NextOccurrence(*count, SelectedRepeatUnit(), Clock::Now()))
+                NextPlannedOccurrence(*count, SelectedRepeatUnit(), FDue, Clock::Now()))
             SetDue(*next);
     } else {
         FCkbxSetAlarm->setChecked(false);

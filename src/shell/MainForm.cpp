@@ -506,8 +506,13 @@ void TfmMainForm::ShowReminderList(int noteId) {
                        QStringLiteral("The reminder list cannot be displayed because the "
                                       "reminder list is empty."),
                        2);
-        if (noteId != 0 && FReminderListForm && FReminderListForm->isVisible())
+        if (!FReminderListForm || !FReminderListForm->isVisible())
+            return;
+        // A list opened afresh starts on a reminder that wants attention.
+        if (noteId != 0)
             FReminderListForm->SelectNote(noteId);
+        else if (!FReminderListForm->SelectedNote())
+            FReminderListForm->SelectFirstDue();
     });
 }
 

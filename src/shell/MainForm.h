@@ -55,8 +55,10 @@ public:
     void ApplyNotepadDisplay(int display);
     // Ticks Show All or Hide All by FShowAllNotes and stores the choice.
     void UpdateShowHideMarks();
-    // Opens the reminder list (the Reminder List entry, the reminder indicators) and, when the
-    // note is listed, selects it; an empty list shows its message instead.
+    // Opens the reminder list (the Reminder List entry and its hot key, the reminder
+    // indicators) and selects the note when it is listed; without a note (0), a list with
+    // nothing selected selects the reminder that fell due first. An empty list shows its
+    // message instead.
     void ShowReminderList(int noteId);
 
     // Test seam: the screen and work area the window acts on (normally the primary screen's);

@@ -9,6 +9,8 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Transaction.h>
 
+#include <QSet>
+
 #include <algorithm>
 #include <optional>
 
@@ -250,6 +252,16 @@ std::vector<TMemoboardInfo> MemoboardDB::Memoboards() {
         memoboards.push_back({static_cast<int>(row.FieldByName(QStringLiteral("Id")).AsInteger()),
                               row.FieldByName(QStringLiteral("Caption")).AsString()});
     return memoboards;
+}
+
+QString MemoboardDB::FreeCaption(const QString& caption) {
+    QSet<QString> taken;
+    for (const TMemoboardInfo& memoboard : Memoboards())
+        taken.insert(memoboard.Caption);
+    QString free = caption;
+    for (int number = 2; taken.contains(free); ++number)
+        free = QStringLiteral("%1 (%2)").arg(caption).arg(number);
+    return free;
 }
 
 TTabInfo MemoboardDB::TabInfoFromRow(const Dataset::Row& row, const QString& imageFolder) {

@@ -87,6 +87,9 @@ public:
     static void GetTabs(int memoboardId, Dataset& dataset);
     // Every memoboard (not its tabs), in table order.
     static std::vector<TMemoboardInfo> Memoboards();
+    // `caption` when no memoboard is called so, else the first of "caption (2)", "caption (3)"
+    // ... that none is.
+    static QString FreeCaption(const QString& caption);
     // A tab row as the window keeps it, its picture looked for in `imageFolder`.
     static TTabInfo TabInfoFromRow(const Dataset::Row& row, const QString& imageFolder);
 

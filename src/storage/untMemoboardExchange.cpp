@@ -203,7 +203,8 @@ private:
 // Stores the records of one file in order, each under the record before it that can hold it.
 class Importer {
 public:
-    explicit Importer(SQLite::Database& connection) : FConnection(connection) {}
+    Importer(SQLite::Database& connection, const TNameMemoboard& nameMemoboard)
+        : FConnection(connection), FNameMemoboard(nameMemoboard) {}
 
     void ReadLine(int lineNumber, const QString& line) {
         if (line.contains(kMemoboardTag))
@@ -216,21 +217,25 @@ public:
 
     int MemoboardId() const { return FMemoboardId; }
     int TabId() const { return FTabId; }
+    const QString& FileCaption() const { return FFileCaption; }
+    const QString& Caption() const { return FCaption; }
 
 private:
     void ReadMemoboard(int lineNumber, const QString& line) {
         // One memoboard per file: a second record would leave the first one without its tabs.
         if (FMemoboardId != 0)
             Fail(lineNumber, QStringLiteral("a second memoboard record"));
-        FMemoboardId =
-            InsertMemoboardRow(RecordFields(lineNumber, line, kMemoboardTag, 0, kMemoboardFields));
+        const RecordFields fields(lineNumber, line, kMemoboardTag, 0, kMemoboardFields);
+        FFileCaption = QString::fromUtf8(fields.Decoded(1));
+        FCaption = FNameMemoboard ? FNameMemoboard(FFileCaption) : FFileCaption;
+        FMemoboardId = InsertMemoboardRow(fields, FCaption);
     }
 
     void ReadTab(int lineNumber, const QString& line) {
         if (FMemoboardId == 0)
             Fail(lineNumber, QStringLiteral("a tab record before any memoboard record"));
-        FTabId = InsertMemoboardRow(
-            RecordFields(lineNumber, line, kTabTag, FMemoboardId, kMemoboardFields));
+        const RecordFields fields(lineNumber, line, kTabTag, FMemoboardId, kMemoboardFields);
+        FTabId = InsertMemoboardRow(fields, QString::fromUtf8(fields.Decoded(1)));
     }
 
     void ReadNote(int lineNumber, const QString& line) {
@@ -264,7 +269,7 @@ private:
     }
 
     // Memoboard and tab records share one layout and one statement.
-    int InsertMemoboardRow(const RecordFields& fields) {
+    int InsertMemoboardRow(const RecordFields& fields, const QString& caption) {
         // Only the file-name part of a picture name is kept, so it cannot point elsewhere.
         const QString bgimg = BareFileName(QString::fromUtf8(fields.Decoded(4)));
         return Insert(
@@ -272,7 +277,7 @@ private:
             QStringLiteral("INSERT INTO Memoboard(ParentId,Caption,Position,Color,Bgimg,BgColor) "
                            "VALUES(:ParentId,:Caption,:Position,:Color,:Bgimg,:BgColor);"),
             {{QStringLiteral("ParentId"), fields.Integer(0)},
-             {QStringLiteral("Caption"), QString::fromUtf8(fields.Decoded(1))},
+             {QStringLiteral("Caption"), caption},
              {QStringLiteral("Position"), fields.IntegerText(2)},
              {QStringLiteral("Color"), fields.Integer(3)},
              {QStringLiteral("Bgimg"), bgimg},
@@ -286,6 +291,9 @@ private:
     }
 
     SQLite::Database& FConnection;
+    const TNameMemoboard& FNameMemoboard;
+    QString FFileCaption;
+    QString FCaption;
     int FMemoboardId = 0;
     int FTabId = 0;
 };
@@ -302,12 +310,12 @@ bool EndsWithLineEnd(const QByteArray& text) {
 }
 
 // Stores every record of `lines` or, on the first failure, none of them.
-TExchangeResult ImportLines(const QStringList& lines) {
+TExchangeResult ImportLines(const QStringList& lines, const TNameMemoboard& nameMemoboard) {
     TExchangeResult result;
     try {
         SQLite::Database& connection = TfmData::Instance().Connection();
         SQLite::Transaction transaction(connection);
-        Importer importer(connection);
+        Importer importer(connection, nameMemoboard);
         for (int index = 0; index < lines.size(); ++index)
             importer.ReadLine(index + 1, lines.at(index));
         if (importer.MemoboardId() == 0)
@@ -316,6 +324,8 @@ TExchangeResult ImportLines(const QStringList& lines) {
         result.Ok = true;
         result.MemoboardId = importer.MemoboardId();
         result.TabId = importer.TabId();
+        result.FileCaption = importer.FileCaption();
+        result.Caption = importer.Caption();
     } catch (const std::exception& error) {
         result.Error = QString::fromUtf8(error.what());
     }
@@ -389,14 +399,15 @@ TExchangeResult ExportMemoboard(int memoboardId, const QString& caption, const Q
     return result;
 }
 
-TExchangeResult ImportMemoboardText(const QByteArray& text, const TOpenMemoboard& openMemoboard) {
+TExchangeResult ImportMemoboardText(const QByteArray& text, const TOpenMemoboard& openMemoboard,
+                                    const TNameMemoboard& nameMemoboard) {
     TExchangeResult result;
     const QStringList lines = Lines(QString::fromUtf8(text));
     if (!EndsWithLineEnd(text))
         result.Error =
             QStringLiteral("line %1 has no line end: the file is cut short").arg(lines.size());
     else
-        result = ImportLines(lines);
+        result = ImportLines(lines, nameMemoboard);
     if (!result.Ok) {
         qCWarning(lcStorage) << "memoboard import failed, nothing stored:" << result.Error;
         return result;
@@ -406,7 +417,8 @@ TExchangeResult ImportMemoboardText(const QByteArray& text, const TOpenMemoboard
     return result;
 }
 
-TExchangeResult ImportMemoboard(const QString& fileName, const TOpenMemoboard& openMemoboard) {
+TExchangeResult ImportMemoboard(const QString& fileName, const TOpenMemoboard& openMemoboard,
+                                const TNameMemoboard& nameMemoboard) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         TExchangeResult result;
@@ -414,5 +426,5 @@ TExchangeResult ImportMemoboard(const QString& fileName, const TOpenMemoboard& o
         qCWarning(lcStorage) << "memoboard import failed, nothing stored:" << result.Error;
         return result;
     }
-    return ImportMemoboardText(file.readAll(), openMemoboard);
+    return ImportMemoboardText(file.readAll(), openMemoboard, nameMemoboard);
 }

@@ -14,10 +14,14 @@ struct TExchangeResult {
     QString Error;       // why it failed, in words for the log and the command line
     int MemoboardId = 0; // import: the new memoboard
     int TabId = 0;       // import: the last tab read
+    QString FileCaption; // import: the memoboard's caption as the file has it
+    QString Caption;     // import: the caption it was stored under
 };
 
 // Shows an imported memoboard on a tab; supplied by the window side.
 using TOpenMemoboard = std::function<void(int memoboardId, int tabId)>;
+// The caption to store an imported memoboard under, given the file's; the file's when none.
+using TNameMemoboard = std::function<QString(const QString& fileCaption)>;
 
 // The memoboard's records, every line ended by CR LF. `caption` is the memoboard's caption as
 // its window shows it. A failing query throws DatabaseError.
@@ -31,9 +35,11 @@ TExchangeResult ExportMemoboard(int memoboardId, const QString& caption, const Q
 // Reads `fileName` into the store as a new memoboard in one transaction: either every record
 // is stored or none is. On success `openMemoboard` (when given) shows the new memoboard on the
 // last tab read.
-TExchangeResult ImportMemoboard(const QString& fileName, const TOpenMemoboard& openMemoboard = {});
+TExchangeResult ImportMemoboard(const QString& fileName, const TOpenMemoboard& openMemoboard = {},
+                                const TNameMemoboard& nameMemoboard = {});
 // The same for the file's bytes. A file whose last line has no line end was cut short and is
 // refused, as is a record with another number of fields than its kind has, or a field that is
 // not what its column holds (a number out of range, a position that is no pair of integers).
 TExchangeResult ImportMemoboardText(const QByteArray& text,
-                                    const TOpenMemoboard& openMemoboard = {});
+                                    const TOpenMemoboard& openMemoboard = {},
+                                    const TNameMemoboard& nameMemoboard = {});

@@ -24,3 +24,10 @@ enum class RepeatUnit {
 // other years. Monday through Friday ignores `count` and answers the first weekday after
 // `base`'s own day. Nothing for "no repeat" and for codes outside the table.
 std::optional<QDateTime> NextOccurrence(int count, int timeOutType, const QDateTime& base);
+
+// The next time of a repeating reminder planned for `planned`, counted from the plan and not
+// from the moment it is cleared: the first of planned + 1, 2, 3 ... steps that lies later
+// than `now`, so periods missed meanwhile are skipped and the planned time of day is kept.
+// Nothing where NextOccurrence has nothing or a step does not move on (a count of 0).
+std::optional<QDateTime> NextPlannedOccurrence(int count, int timeOutType, const QDateTime& planned,
+                                               const QDateTime& now);

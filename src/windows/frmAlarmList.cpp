@@ -177,14 +177,27 @@ void TfmAlarmList::NoteSelected(const TNoteListRow& row) {
     HidePreview();
     FLblMessage->show();
     ShowSnoozeControls(row.Cells.value(IconColumn) != PendingCell);
-    FLblAlarmTime->setText(DateTimeText::ForDisplay(reminder->DueTime));
-    const std::optional<QDateTime> next =
-        NextOccurrence(reminder->RepeatCount, reminder->RepeatUnit, Clock::Now());
-    FLblNextRepeatCap->setVisible(reminder->RepeatUnit != 0);
-    FLblNextRepeat->setVisible(reminder->RepeatUnit != 0);
-    FLblNextRepeat->setText(next ? DateTimeText::ForDisplay(*next) : QString());
+    ShowReminderTimes(*reminder);
     if (const std::optional<NoteRecord> record = NoteDB::ReadNote(row.NoteId))
         ShowPreview(*record);
+}
+
+void TfmAlarmList::ShowReminderTimes(const TReminderRow& reminder) {
+    FLblAlarmTime->setText(DateTimeText::ForDisplay(reminder.DueTime));
+    const std::optional<QDateTime> next = NextPlannedOccurrence(
+        reminder.RepeatCount, reminder.RepeatUnit, reminder.DueTime, Clock::Now());
+    FLblNextRepeatCap->setVisible(reminder.RepeatUnit != 0);
+    FLblNextRepeat->setVisible(reminder.RepeatUnit != 0);
+    FLblNextRepeat->setText(next ? DateTimeText::ForDisplay(*next) : QString());
+}
+
+bool TfmAlarmList::SelectFirstDue() {
+    const TReminderRow* first = nullptr;
+    for (const TReminderRow& reminder : FReminders) {
+        if (DueCellOf(reminder.DueTime) == DueCell && (!first || reminder.DueTime < first->DueTime))
+            first = &reminder;
+    }
+    return first && SelectNote(first->NoteId);
 }
 
 std::optional<int> TfmAlarmList::SnoozeAmount() const {
@@ -219,6 +232,7 @@ void TfmAlarmList::imgSnoozeforClick() {
     }
     MoveReminder(SelectedRow(), dueTime);
     ShowSnoozeControls(false);
+    ShowReminderTimes(*SelectedReminder());
     SyncNote(*SelectedReminder());
 }
 
@@ -248,18 +262,13 @@ void TfmAlarmList::imgClearAlarmClick() {
     if (!selected)
         return;
     const TReminderRow reminder = *selected;
-    const int row = SelectedRow();
-    const QDateTime now = Clock::Now();
-    const std::optional<QDateTime> first =
-        NextOccurrence(reminder.RepeatCount, reminder.RepeatUnit, now);
-    if (first) {
-        const std::optional<QDateTime> second =
-            NextOccurrence(reminder.RepeatCount, reminder.RepeatUnit, *first);
-        MoveReminder(row, *first);
+    // A repeating reminder moves on from its planned time, whenever it is cleared.
+    if (const std::optional<QDateTime> next = NextPlannedOccurrence(
+            reminder.RepeatCount, reminder.RepeatUnit, reminder.DueTime, Clock::Now())) {
+        const int row = SelectedRow();
+        MoveReminder(row, *next);
         SyncNote(FReminders[row]);
-        Fill(); // keeps the note selected
-        FLblAlarmTime->setText(DateTimeText::ForDisplay(*first));
-        FLblNextRepeat->setText(second ? DateTimeText::ForDisplay(*second) : QString());
+        Fill(); // keeps the note selected and shows its new times
         return;
     }
     NoteDB::WriteReminder(reminder.NoteId, {.set = false});

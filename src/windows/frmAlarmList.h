@@ -13,7 +13,7 @@ class TEKButton;
 // "Reminder List": every note with a live reminder, due (the due icon) or pending, with its
 // date and time; the selected note in the preview, with its reminder time and, for a repeating
 // reminder, the next repeat. A due reminder can be snoozed; any reminder cleared (a repeating
-// one advances to its next occurrence), its note trashed, printed or gone to.
+// one advances to its next planned time still to come), its note trashed, printed or gone to.
 class TfmAlarmList : public TListWindow {
     Q_OBJECT
 public:
@@ -23,6 +23,8 @@ public:
 
     // Lists the reminders again; answers how many there are.
     int Fill();
+    // Selects the reminder that fell due first (as a click would); false when none is due.
+    bool SelectFirstDue();
 
     void imgSnoozeforClick();
     void imgClearAlarmClick();
@@ -51,6 +53,8 @@ private:
 
     void CreateReminderControls();
     void ShowSnoozeControls(bool show);
+    // The reminder time and, for a repeating reminder, the next one after it that is to come.
+    void ShowReminderTimes(const TReminderRow& reminder);
     // The reminder of the selected row; none without a selected note.
     TReminderRow* SelectedReminder();
     // Writes a new due time and shows it in the row.

@@ -3,11 +3,11 @@
 # Memoboards from the menus: New Memoboard makes a board named as typed, whose window opens on
 # "Tab1" with the built-in background; a note made on the tab is typed into and stored on it; a
 # second tab is added and renamed in place; the board is exported through its Tools menu to a
-# file velmar-cli reads back, deleted, imported from the main menu and opens again with both
-# tabs and the note; a desktop note moved to the tab leaves the desktop. Screenshots show the
-# board tiled and centred. The palette opened on board note A moves beside note B when B is
-# pressed. Text typed into a board note survives SIGTERM 0.3 s after the last key, Exit from the
-# menu, and SIGKILL 3 s after the last key.
+# file velmar-cli reads back (a notice says where it went), deleted, imported from the main menu
+# and opens again with both tabs and the note; a desktop note moved to the tab leaves the
+# desktop. Screenshots show the board tiled and centred. The palette opened on board note A moves
+# beside note B when B is pressed. Text typed into a board note survives SIGTERM 0.3 s after the
+# last key, Exit from the menu, and SIGKILL 3 s after the last key.
 source "$(dirname "${BASH_SOURCE[0]}")/fixture.sh"
 e2e_start_desktop
 
@@ -127,6 +127,9 @@ sleep 0.5
 xdotool key Down Down Down Down Down Down Down Return
 answer_file_dialog "Export Memoboard" "$EXPORTED"
 e2e_wait_for 10 test -s "$EXPORTED" || e2e_fail "the export wrote no file"
+e2e_wait_for 10 e2e_has_window 403x150 || e2e_fail "the export did not say where it wrote"
+e2e_screenshot exported
+e2e_answer_box
 CHECK=$E2E_ROOT/check
 mkdir -p "$CHECK"
 "$E2E_BIN/velmar-cli" import-memoboard "$EXPORTED" --data-dir "$CHECK" >/dev/null ||

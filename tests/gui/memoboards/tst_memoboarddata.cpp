@@ -4,12 +4,15 @@
 #include "MemoboardTestSupport.h"
 #include "frmAddMemoboard.h"
 #include "frmNote.h"
+#include "untErrorBoundary.h"
 #include "untFileChooser.h"
 #include "untMemoboardExchange.h"
 #include "untNoteColors.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -42,9 +45,14 @@ private slots:
 
     void newMemoboardOpensItsWindowOnTab1();
     void cancelledNewMemoboardCreatesNothing();
+    void newMemoboardRefusesABlankName_data();
+    void newMemoboardRefusesABlankName();
     void importOpensTheNewMemoboardAtOnce();
     void failedImportSaysWhereAndChangesNothing();
+    void importUnderATakenNameTakesTheNextFreeNumber_data();
+    void importUnderATakenNameTakesTheNextFreeNumber();
     void exportWritesWhatTheImportReadsBack();
+    void exportSaysWhereItWrote();
     void showNoteOnMemoboardShakesTheNoteOnItsTab();
     void showNoteOnMemoboardForATrashedNoteShakesNothing();
     void desktopNoteMovedToATabShowsOnTheOpenBoard();
@@ -80,6 +88,36 @@ void TestMemoboardData::cancelledNewMemoboardCreatesNothing() {
     QCOMPARE(CountRows(QStringLiteral("Memoboard")), 0);
 }
 
+void TestMemoboardData::newMemoboardRefusesABlankName_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("blanks") << QStringLiteral("   ");
+}
+
+void TestMemoboardData::newMemoboardRefusesABlankName() {
+    QFETCH(QString, typed);
+    bool stayedOpen = false;
+    OnNextModal([&stayedOpen, typed](QWidget& dialog) {
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("edtMemoboard"));
+        name->setText(typed);
+        TfmMessage::SetNextAnswerForTest(TfmMessage::ResultOK);
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        stayedOpen = dialog.isVisible() && CountRows(QStringLiteral("Memoboard")) == 0;
+        name->setText(QStringLiteral("Ideas"));
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    SetErrorBox(&FFixture->Message());
+    QTest::ignoreMessage(QtWarningMsg, "Please type a name for the memoboard.");
+    TfmMemoboardData::Instance().NewMemoboardDialog();
+    SetErrorBox(nullptr);
+    QVERIFY(stayedOpen);
+    QCOMPARE(FFixture->Message().Message(),
+             QStringLiteral("Please type a name for the memoboard."));
+    QCOMPARE(TfmMemoboardData::Instance().MemoboardList().size(), 1);
+    QCOMPARE(TfmMemoboardData::Instance().MemoboardList().at(0).Window->Caption(),
+             QStringLiteral("Ideas"));
+}
+
 void TestMemoboardData::importOpensTheNewMemoboardAtOnce() {
     const TNewMemoboard board = MemoboardDB::AddMemoboard(QStringLiteral("Plans"));
     MemoboardDB::AddTab(board.MemoboardId, QStringLiteral("Second"), 255);
@@ -91,11 +129,12 @@ void TestMemoboardData::importOpensTheNewMemoboardAtOnce() {
     QVERIFY(ExportMemoboard(board.MemoboardId, QStringLiteral("Plans"), file).Ok);
 
     FileChooser::SetNextChosenFileForTest(file);
+    TfmMessage::SetNextAnswerForTest(TfmMessage::ResultOK); // Plans is taken: the new name
     TfmMemoboardData::Instance().ImportDialog(nullptr);
     QCOMPARE(TfmMemoboardData::Instance().MemoboardList().size(), 1);
     TfmMemoboard* window = TfmMemoboardData::Instance().MemoboardList().at(0).Window;
     QVERIFY(window->MemoboardId() != board.MemoboardId);
-    QCOMPARE(window->Caption(), QStringLiteral("Plans"));
+    QCOMPARE(window->Caption(), QStringLiteral("Plans (2)"));
     QCOMPARE(window->TabEx()->TabCount(), 2);
     QCOMPARE(window->TabEx()->ActiveTab()->text(), QStringLiteral("Second"));
     QCOMPARE(window->Notes().size(), 1);
@@ -117,6 +156,35 @@ void TestMemoboardData::failedImportSaysWhereAndChangesNothing() {
     QVERIFY(QApplication::overrideCursor() == nullptr);
 }
 
+void TestMemoboardData::importUnderATakenNameTakesTheNextFreeNumber_data() {
+    QTest::addColumn<QStringList>("memoboards");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("a free name") << QStringList{"Work"} << "Plans";
+    QTest::newRow("taken") << QStringList{"Plans"} << "Plans (2)";
+    QTest::newRow("taken twice") << QStringList{"Plans", "Plans (2)"} << "Plans (3)";
+}
+
+void TestMemoboardData::importUnderATakenNameTakesTheNextFreeNumber() {
+    QFETCH(QStringList, memoboards);
+    QFETCH(QString, caption);
+    for (const QString& existing : memoboards)
+        MemoboardDB::AddMemoboard(existing);
+    const bool taken = caption != u"Plans";
+    if (taken)
+        TfmMessage::SetNextAnswerForTest(TfmMessage::ResultOK);
+    const TExchangeResult result = TfmMemoboardData::Instance().ImportFile(
+        QStringLiteral(VELMAR_TEST_DATA "/mbir/plans.mbir"));
+    QVERIFY(result.Ok);
+    QCOMPARE(BoardColumn(result.MemoboardId, QStringLiteral("Caption")), caption);
+    QCOMPARE(TfmMemoboardData::Instance().FindMemoboardWindow(result.MemoboardId)->Caption(),
+             caption);
+    QCOMPARE(FFixture->Message().Message(),
+             taken ? QStringLiteral("A memoboard named \"Plans\" already exists, so the imported "
+                                    "one is named \"%1\".")
+                         .arg(caption)
+                   : QString());
+}
+
 void TestMemoboardData::exportWritesWhatTheImportReadsBack() {
     const TNewMemoboard board = MemoboardDB::AddMemoboard(QStringLiteral("Plans"));
     TfmMemoboard* window = OpenBoard(board.MemoboardId, board.TabId);
@@ -125,10 +193,28 @@ void TestMemoboardData::exportWritesWhatTheImportReadsBack() {
     const QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("out.mbir"));
     FileChooser::SetNextChosenFileForTest(file);
+    TfmMessage::SetNextAnswerForTest(TfmMessage::ResultOK); // where it wrote
     window->actExportExecute();
     QFile written(file);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), ExportMemoboardText(board.MemoboardId, QStringLiteral("Plans")));
+}
+
+void TestMemoboardData::exportSaysWhereItWrote() {
+    const TNewMemoboard board = MemoboardDB::AddMemoboard(QStringLiteral("Plans"));
+    TfmMemoboard* window = OpenBoard(board.MemoboardId, board.TabId);
+    const QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("a folder with a long name/Plans.mbir"));
+    QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+    FileChooser::SetNextChosenFileForTest(file);
+    TfmMessage::SetNextAnswerForTest(TfmMessage::ResultOK);
+    window->actExportExecute();
+    QVERIFY(QFileInfo::exists(file));
+    // The path may break after a folder separator but reads as the file's path.
+    QString shown = FFixture->Message().Message();
+    shown.remove(QChar(0x200B));
+    QCOMPARE(shown, QStringLiteral("The memoboard was exported to %1.").arg(file));
+    QVERIFY(!FFixture->Message().ShowCancel());
 }
 
 void TestMemoboardData::showNoteOnMemoboardShakesTheNoteOnItsTab() {

@@ -3,6 +3,7 @@
 
 #include "MemoboardTestSupport.h"
 #include "frmMemoboardData.h"
+#include "untErrorBoundary.h"
 #include "untFileChooser.h"
 #include "untNoteColors.h"
 
@@ -40,6 +41,8 @@ private slots:
     void loadShowsThePageAndMarksThePlacement();
     void okWithAnEmptyNameKeepsTheDialogOpen_data();
     void okWithAnEmptyNameKeepsTheDialogOpen();
+    void blankNameIsRefusedWithAMessageOnItsPage_data();
+    void blankNameIsRefusedWithAMessageOnItsPage();
     void swatchesColourThePreviewOfTheirPage();
     void clearImageGivesNoPlacementWhateverIsMarked();
     void selectImageThenResetDefaultForgetsTheChosenFile();
@@ -96,6 +99,42 @@ void TestMemoboardSettings::okWithAnEmptyNameKeepsTheDialogOpen() {
     dialog.ekbtnOKClick();
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+void TestMemoboardSettings::blankNameIsRefusedWithAMessageOnItsPage_data() {
+    QTest::addColumn<bool>("memoboardName");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("shownPage");
+    QTest::addColumn<int>("namePage");
+    QTest::addColumn<QString>("message");
+    const QString board = QStringLiteral("Please type a name for the memoboard.");
+    const QString tab = QStringLiteral("Please type a name for the tab.");
+    QTest::newRow("empty memoboard name") << true << "" << 1 << 1 << board;
+    QTest::newRow("blank memoboard name, tab page shown") << true << "   " << 2 << 1 << board;
+    QTest::newRow("blank tab name, memoboard page shown") << false << " \t " << 1 << 2 << tab;
+}
+
+void TestMemoboardSettings::blankNameIsRefusedWithAMessageOnItsPage() {
+    QFETCH(bool, memoboardName);
+    QFETCH(QString, typed);
+    QFETCH(int, shownPage);
+    QFETCH(int, namePage);
+    QFETCH(QString, message);
+    TfmMemoboardSettings dialog;
+    dialog.Load(SampleValues(), shownPage);
+    dialog.show();
+    QLineEdit* edit = memoboardName ? dialog.edtMemoboardName() : dialog.edtTabName();
+    edit->setText(typed);
+    SetErrorBox(&FFixture->Message());
+    TfmMessage::SetNextAnswerForTest(TfmMessage::ResultOK);
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(message));
+    dialog.ekbtnOKClick();
+    SetErrorBox(nullptr);
+    QCOMPARE(FFixture->Message().Message(), message);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(dialog.CurrentPage(), namePage);
+    QCOMPARE(dialog.focusWidget(), edit);
 }
 
 void TestMemoboardSettings::swatchesColourThePreviewOfTheirPage() {

@@ -36,6 +36,8 @@ private slots:
     void renameIsReportedWhicheverWayItEnds_data();
     void renameIsReportedWhicheverWayItEnds();
     void renameTakesWhatIsTypedNext();
+    void blankRenameKeepsTheCaption_data();
+    void blankRenameKeepsTheCaption();
     void renameResizesTheTabAndMovesTheFollowingOnes();
     void arrowsShowOnlyWhenTheRowDoesNotFit();
     void rightArrowStopsOnceTheLastTabIsInView();
@@ -170,6 +172,27 @@ void TestTabExV2::renameTakesWhatIsTypedNext() {
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Plans"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(one->text(), QStringLiteral("Plans"));
+}
+
+void TestTabExV2::blankRenameKeepsTheCaption_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("blanks") << QStringLiteral("  \t ");
+}
+
+void TestTabExV2::blankRenameKeepsTheCaption() {
+    QFETCH(QString, typed);
+    TTabPanel* one = Append(1, QStringLiteral("One"));
+    TTabPanel* two = Append(2, QStringLiteral("Two"));
+    const QRect before = two->geometry();
+    QSignalSpy renamed(FStrip, &TTabExV2::TabRenamed);
+    FStrip->BeginRename(one);
+    FStrip->RenameEdit()->setText(typed);
+    QTest::keyClick(FStrip->RenameEdit(), Qt::Key_Return);
+    QVERIFY(!FStrip->RenameEdit()->isVisible());
+    QCOMPARE(one->text(), QStringLiteral("One"));
+    QCOMPARE(renamed.count(), 0);
+    QCOMPARE(two->geometry(), before);
 }
 
 void TestTabExV2::renameResizesTheTabAndMovesTheFollowingOnes() {

@@ -65,6 +65,8 @@ private slots:
     void snoozeCountsFromNow_data();
     void snoozeCountsFromNow();
     void clearAdvancesARepeatingReminder();
+    void clearCountsFromThePlannedTime_data();
+    void clearCountsFromThePlannedTime();
     void clearRemovesAOneTimeReminder();
     void checkingThenUncheckingRepeatLeavesNothingToSave();
     void uncheckingRepeatKeepsAnEarlierTimeChange();
@@ -277,6 +279,29 @@ void TestSetAlarm::clearAdvancesARepeatingReminder() {
     QCOMPARE(NoteColumn(id, QStringLiteral("Type2")), QStringLiteral("2"));
     QCOMPARE(NoteColumn(id, QStringLiteral("TimeOut")), QStringLiteral("2"));
     QCOMPARE(NoteColumn(id, QStringLiteral("TimeOutType")), QStringLiteral("2"));
+}
+
+void TestSetAlarm::clearCountsFromThePlannedTime_data() {
+    QTest::addColumn<QDateTime>("planned");
+    QTest::addColumn<int>("hours");
+    QTest::addColumn<QDateTime>("expected");
+    QTest::newRow("every 2 hours from 09:00") << At(9, 0) << 2 << At(11, 0);
+    QTest::newRow("hourly from 07:00, two hours missed") << At(7, 0) << 1 << At(10, 0);
+    QTest::newRow("every 4 hours from 01:00") << At(1, 0) << 4 << At(13, 0);
+}
+
+void TestSetAlarm::clearCountsFromThePlannedTime() {
+    QFETCH(QDateTime, planned);
+    QFETCH(int, hours);
+    QFETCH(QDateTime, expected);
+    Clock::Set(At(9, 40));
+    TfmNote* note = Open(ReminderRow(planned));
+    SetRepeat(note->NoteId(), hours, int(RepeatUnit::Hours));
+    TfmUntil::Instance().ReloadNote(*note);
+    FPanel->ToggleFor(note);
+    Click("imgClearAlarm");
+    Click("imgOK");
+    QCOMPARE(StoredDue(note->NoteId()), expected);
 }
 
 void TestSetAlarm::clearRemovesAOneTimeReminder() {

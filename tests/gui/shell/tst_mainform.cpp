@@ -110,6 +110,7 @@ private slots:
     void reminderIndicatorClickAcknowledges_data();
     void reminderIndicatorClickAcknowledges();
     void reminderIndicatorsHideWhenNothingIsDue();
+    void reminderListCommandStartsOnTheDueReminder();
 
 private:
     QAction* Action(const char* name) const {
@@ -673,6 +674,24 @@ void TestMainForm::reminderIndicatorsHideWhenNothingIsDue() {
     QVERIFY(reminder->isHidden());
     QVERIFY(!FForm->trayicnReminder()->isVisible());
     QVERIFY(!rig.scheduler.IsSoundRepeating());
+}
+
+// The Reminder List entry, as its hot key runs it.
+void TestMainForm::reminderListCommandStartsOnTheDueReminder() {
+    // A pending reminder listed before the due one.
+    TestNoteRow pending;
+    pending.type2 = 2;
+    pending.nTime = DateTimeText::FromDateTime(QDateTime(QDate(2030, 1, 1), QTime(9, 0)));
+    InsertTestNote(pending);
+    ReminderRig rig(*FForm);
+    Action("acReminderList")->trigger();
+    TfmAlarmList* list = OpenReminderList();
+    QVERIFY(list);
+    QVERIFY(list->SelectedNote());
+    QCOMPARE(list->SelectedNote()->NoteId, rig.noteId);
+    QVERIFY(list->Preview()->isVisible());
+    QVERIFY(!list->lblAlarmTime()->text().isEmpty());
+    list->close();
 }
 
 QTEST_MAIN(TestMainForm)

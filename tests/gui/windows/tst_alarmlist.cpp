@@ -39,11 +39,17 @@ private slots:
     void selectingARowShowsItsTimeAndSnoozeOnlyWhenDue_data();
     void selectingARowShowsItsTimeAndSnoozeOnlyWhenDue();
     void snoozeMovesADueReminderAndItsWindowLosesTheDuePicture();
+    void snoozeShowsTheNewTimeInTheDetails_data();
+    void snoozeShowsTheNewTimeInTheDetails();
     void snoozeRefusesAnAmountThatIsNoPositiveWholeNumber_data();
     void snoozeRefusesAnAmountThatIsNoPositiveWholeNumber();
     void clearAdvancesARepeatingReminderAndKeepsTheRow();
+    void clearCountsTheNextTimeFromThePlannedTime_data();
+    void clearCountsTheNextTimeFromThePlannedTime();
     void clearEndsAOneTimeReminderAndLeavesOneBlankRow();
     void trashClosesTheNotesWindowAndLeavesAWindowlessDesktopNote();
+    void selectFirstDueTakesTheReminderThatFellDueFirst_data();
+    void selectFirstDueTakesTheReminderThatFellDueFirst();
     void thePreviewFollowsTheWindow();
     void refillShowsTheSelectedReminderAfreshOrNothingOfAGoneOne_data();
     void refillShowsTheSelectedReminderAfreshOrNothingOfAGoneOne();
@@ -118,15 +124,19 @@ void TestAlarmList::selectingARowShowsItsTimeAndSnoozeOnlyWhenDue_data() {
     QTest::addColumn<int>("minutesFromNow");
     QTest::addColumn<int>("repeatUnit");
     QTest::addColumn<bool>("snooze");
-    QTest::newRow("due, once") << -5 << 0 << true;
-    QTest::newRow("due now") << 0 << 0 << true;
-    QTest::newRow("pending, hourly") << 5 << 2 << false;
+    QTest::addColumn<QDateTime>("nextRepeat"); // the next planned time after the reminder's
+    QTest::newRow("due, once") << -5 << 0 << true << QDateTime();
+    QTest::newRow("due now") << 0 << 0 << true << QDateTime();
+    QTest::newRow("pending, hourly") << 5 << 2 << false << Now.addSecs(65 * 60);
+    QTest::newRow("due two days ago, daily")
+        << -(2 * 24 * 60 + 30) << 3 << true << Now.addDays(1).addSecs(-30 * 60);
 }
 
 void TestAlarmList::selectingARowShowsItsTimeAndSnoozeOnlyWhenDue() {
     QFETCH(int, minutesFromNow);
     QFETCH(int, repeatUnit);
     QFETCH(bool, snooze);
+    QFETCH(QDateTime, nextRepeat);
     const QDateTime due = Now.addSecs(minutesFromNow * 60);
     const int id = Reminder(QStringLiteral("r"), due, 1, repeatUnit);
     Open();
@@ -136,7 +146,7 @@ void TestAlarmList::selectingARowShowsItsTimeAndSnoozeOnlyWhenDue() {
     QCOMPARE(FWindow->lblAlarmTime()->text(), Moment(due));
     QCOMPARE(FWindow->lblNextRepeat()->isVisible(), repeatUnit != 0);
     if (repeatUnit != 0)
-        QCOMPARE(FWindow->lblNextRepeat()->text(), Moment(Now.addSecs(3600)));
+        QCOMPARE(FWindow->lblNextRepeat()->text(), Moment(nextRepeat));
     QVERIFY(PreviewShowsNoteAtMarker(*FWindow, id));
 }
 
@@ -158,6 +168,27 @@ void TestAlarmList::snoozeMovesADueReminderAndItsWindowLosesTheDuePicture() {
     QCOMPARE(AlarmPicture(*FWindow->Preview()), QStringLiteral("n_alarm"));
     QVERIFY(!SnoozeShown());
     QCOMPARE(FWindow->SelectedNote()->NoteId, id);
+}
+
+void TestAlarmList::snoozeShowsTheNewTimeInTheDetails_data() {
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QDateTime>("snoozedTo");
+    QTest::newRow("5 minutes") << 0 << Now.addSecs(5 * 60);
+    QTest::newRow("5 hours") << 1 << Now.addSecs(5 * 3600);
+    QTest::newRow("5 days") << 2 << Now.addDays(5);
+}
+
+void TestAlarmList::snoozeShowsTheNewTimeInTheDetails() {
+    QFETCH(int, unit);
+    QFETCH(QDateTime, snoozedTo);
+    Reminder(QStringLiteral("daily"), Now.addSecs(-60), 1, 3);
+    Open();
+    FWindow->Grid()->selectRow(0);
+    FWindow->edtSnoozefor()->setText(QStringLiteral("5"));
+    FWindow->cbxSnoozefor()->setCurrentIndex(unit);
+    Press(*FWindow, "imgSnoozefor");
+    QCOMPARE(FWindow->lblAlarmTime()->text(), Moment(snoozedTo));
+    QCOMPARE(FWindow->lblNextRepeat()->text(), Moment(snoozedTo.addDays(1)));
 }
 
 void TestAlarmList::snoozeRefusesAnAmountThatIsNoPositiveWholeNumber_data() {
@@ -195,6 +226,50 @@ void TestAlarmList::clearAdvancesARepeatingReminderAndKeepsTheRow() {
     QVERIFY(FWindow->SelectedNote());
 }
 
+void TestAlarmList::clearCountsTheNextTimeFromThePlannedTime_data() {
+    QTest::addColumn<QDateTime>("planned");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QDateTime>("clearedAt");
+    QTest::addColumn<QDateTime>("next");
+    QTest::addColumn<QDateTime>("repeatAfter");
+    const QDate today = Now.date();
+    const auto at = [](const QDate& day, int hour, int minute) {
+        return QDateTime(day, QTime(hour, minute));
+    };
+    QTest::newRow("daily at 09:00, cleared at 09:40")
+        << at(today, 9, 0) << 1 << 3 << at(today, 9, 40) << at(today.addDays(1), 9, 0)
+        << at(today.addDays(2), 9, 0);
+    QTest::newRow("daily at 09:00, three days missed")
+        << at(today.addDays(-3), 9, 0) << 1 << 3 << at(today, 9, 40) << at(today.addDays(1), 9, 0)
+        << at(today.addDays(2), 9, 0);
+    QTest::newRow("every 2 hours from 06:00, cleared at 09:40")
+        << at(today, 6, 0) << 2 << 2 << at(today, 9, 40) << at(today, 10, 0) << at(today, 12, 0);
+    QTest::newRow("daily at 10:00, cleared before it is due")
+        << at(today, 10, 0) << 1 << 3 << at(today, 9, 40) << at(today.addDays(1), 10, 0)
+        << at(today.addDays(2), 10, 0);
+}
+
+void TestAlarmList::clearCountsTheNextTimeFromThePlannedTime() {
+    QFETCH(QDateTime, planned);
+    QFETCH(int, count);
+    QFETCH(int, unit);
+    QFETCH(QDateTime, clearedAt);
+    QFETCH(QDateTime, next);
+    QFETCH(QDateTime, repeatAfter);
+    Clock::Set(clearedAt);
+    const int id = Reminder(QStringLiteral("repeating"), planned, count, unit);
+    Open();
+    FWindow->Grid()->selectRow(0);
+    Press(*FWindow, "imgClearAlarm");
+    QCOMPARE(NoteColumn(id, QStringLiteral("NTime")), DateTimeText::FromDateTime(next));
+    QCOMPARE(GridColumn(*FWindow, 2),
+             QStringList{QLocale().toString(next.time(), QLocale::LongFormat)});
+    QCOMPARE(GridColumn(*FWindow, 0), QStringList{"0"});
+    QCOMPARE(FWindow->lblAlarmTime()->text(), Moment(next));
+    QCOMPARE(FWindow->lblNextRepeat()->text(), Moment(repeatAfter));
+}
+
 void TestAlarmList::clearEndsAOneTimeReminderAndLeavesOneBlankRow() {
     const int id = Reminder(QStringLiteral("once"), Now.addSecs(-60));
     TfmNote* note = OpenWindow(id);
@@ -227,6 +302,32 @@ void TestAlarmList::trashClosesTheNotesWindowAndLeavesAWindowlessDesktopNote() {
     QCOMPARE(NoteColumn(open, QStringLiteral("Type")), QStringLiteral("3"));
     QCOMPARE(TfmUntil::Instance().FindNoteWindow(open), nullptr);
     QCOMPARE(GridNoteIds(*FWindow), QList<int>{windowless});
+}
+
+void TestAlarmList::selectFirstDueTakesTheReminderThatFellDueFirst_data() {
+    QTest::addColumn<bool>("anyDue");
+    QTest::newRow("two due, one pending") << true;
+    QTest::newRow("all pending") << false;
+}
+
+void TestAlarmList::selectFirstDueTakesTheReminderThatFellDueFirst() {
+    QFETCH(bool, anyDue);
+    const int sign = anyDue ? -1 : 1;
+    Reminder(QStringLiteral("pending"), Now.addDays(1));
+    Reminder(QStringLiteral("later"), Now.addSecs(sign * 10 * 60));
+    const QDateTime firstDue = Now.addSecs(sign * 60 * 60);
+    const int first = Reminder(QStringLiteral("first"), firstDue);
+    Open();
+    QCOMPARE(FWindow->SelectFirstDue(), anyDue);
+    if (!anyDue) {
+        QCOMPARE(FWindow->SelectedNote(), nullptr);
+        QVERIFY(!FWindow->Preview()->isVisible());
+        return;
+    }
+    QCOMPARE(FWindow->SelectedNote()->NoteId, first);
+    QCOMPARE(FWindow->lblAlarmTime()->text(), Moment(firstDue));
+    QVERIFY(SnoozeShown());
+    QVERIFY(PreviewShowsNoteAtMarker(*FWindow, first));
 }
 
 void TestAlarmList::thePreviewFollowsTheWindow() {

@@ -82,6 +82,7 @@ private slots:
     void plansExportsAsTwoLines();
     void importingPlansStoresItAndOpensIt();
     void importingTwiceGivesTwoMemoboards();
+    void importNamesTheMemoboardAsAskedAndTellsBothNames();
     void emptyCaptionRoundTrip();
     void noteRecordLayout();
     void blanksAreEscapedOutsideTabRecords();
@@ -154,6 +155,21 @@ void TestMemoboardExchange::importingTwiceGivesTwoMemoboards() {
     QCOMPARE(Rows("SELECT Id,Caption FROM Memoboard WHERE ParentId=0 ORDER BY Id"),
              (QStringList{"1|Plans", "3|Plans"}));
     QCOMPARE(MemoboardContent(3), MemoboardContent(1));
+}
+
+void TestMemoboardExchange::importNamesTheMemoboardAsAskedAndTellsBothNames() {
+    QStringList asked;
+    const TExchangeResult result =
+        ImportMemoboard(FixturePath("plans.mbir"), {}, [&asked](const QString& fileCaption) {
+            asked.append(fileCaption);
+            return fileCaption + QStringLiteral(" (2)");
+        });
+    QVERIFY2(result.Ok, qPrintable(result.Error));
+    QCOMPARE(asked, QStringList{"Plans"}); // asked for the memoboard, not for its tab
+    QCOMPARE(result.FileCaption, QStringLiteral("Plans"));
+    QCOMPARE(result.Caption, QStringLiteral("Plans (2)"));
+    QCOMPARE(Rows("SELECT Id,ParentId,Caption FROM Memoboard ORDER BY Id"),
+             (QStringList{"1|0|Plans (2)", "2|1|Tab1"}));
 }
 
 void TestMemoboardExchange::emptyCaptionRoundTrip() {

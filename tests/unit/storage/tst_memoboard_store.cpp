@@ -50,6 +50,8 @@ private slots:
     void updateTabAndCaption();
     void tabsAndRowsAreRead();
     void tabInfoFormsThePathFromTheFileName();
+    void freeCaptionTakesTheFirstFreeNumber_data();
+    void freeCaptionTakesTheFirstFreeNumber();
 
 private:
     std::unique_ptr<TestDataFolder> FFolder;
@@ -332,6 +334,26 @@ void TestMemoboardStore::tabInfoFormsThePathFromTheFileName() {
     QCOMPARE(second.Id, builtIn);
     QCOMPARE(second.Bgimg, QString());
     QCOMPARE(int(second.Position), 0);
+}
+
+void TestMemoboardStore::freeCaptionTakesTheFirstFreeNumber_data() {
+    QTest::addColumn<QStringList>("memoboards");
+    QTest::addColumn<QString>("free");
+    QTest::newRow("no memoboard") << QStringList{} << "Plans";
+    QTest::newRow("only other names") << QStringList{"Work", "Plans (2)"} << "Plans";
+    QTest::newRow("taken") << QStringList{"Plans"} << "Plans (2)";
+    QTest::newRow("taken twice") << QStringList{"Plans", "Plans (2)"} << "Plans (3)";
+    QTest::newRow("a gap") << QStringList{"Plans", "Plans (3)"} << "Plans (2)";
+    QTest::newRow("another case is another name") << QStringList{"plans"} << "Plans";
+}
+
+void TestMemoboardStore::freeCaptionTakesTheFirstFreeNumber() {
+    QFETCH(QStringList, memoboards);
+    QFETCH(QString, free);
+    // Each with a tab called Plans: tabs are no memoboards.
+    for (const QString& caption : memoboards)
+        InsertTabRow(InsertMemoboardRow(caption), QStringLiteral("Plans"), 3, 128, 128);
+    QCOMPARE(MemoboardDB::FreeCaption(QStringLiteral("Plans")), free);
 }
 
 QTEST_GUILESS_MAIN(TestMemoboardStore)

@@ -22,6 +22,10 @@ private slots:
     void nextOccurrence();
     void noNextOccurrence_data();
     void noNextOccurrence();
+    void nextPlannedOccurrence_data();
+    void nextPlannedOccurrence();
+    void noNextPlannedOccurrence_data();
+    void noNextPlannedOccurrence();
 };
 
 void TestReminderTime::initTestCase() {
@@ -108,6 +112,76 @@ void TestReminderTime::noNextOccurrence_data() {
 void TestReminderTime::noNextOccurrence() {
     QFETCH(int, unit);
     QVERIFY(!NextOccurrence(2, unit, At(2026, 12, 10, 9, 0)));
+}
+
+void TestReminderTime::nextPlannedOccurrence_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QDateTime>("planned");
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QDateTime>("expected");
+
+    const auto row = [](const char* name, int count, RepeatUnit unit, const QDateTime& planned,
+                        const QDateTime& now, const QDateTime& expected) {
+        QTest::newRow(name) << count << int(unit) << planned << now << expected;
+    };
+    using enum RepeatUnit;
+    row("daily, cleared 40 minutes late", 1, Days, At(2026, 12, 10, 9, 0), At(2026, 12, 10, 9, 40),
+        At(2026, 12, 11, 9, 0));
+    row("daily, cleared on the minute", 1, Days, At(2026, 12, 10, 9, 0), At(2026, 12, 10, 9, 0),
+        At(2026, 12, 11, 9, 0));
+    row("daily, cleared before its time", 1, Days, At(2026, 12, 10, 9, 0), At(2026, 12, 10, 8, 0),
+        At(2026, 12, 11, 9, 0));
+    row("daily, three days missed", 1, Days, At(2026, 12, 7, 9, 0), At(2026, 12, 10, 9, 40),
+        At(2026, 12, 11, 9, 0));
+    row("every 3 days, a week missed", 3, Days, At(2026, 12, 1, 9, 0), At(2026, 12, 8, 12, 0),
+        At(2026, 12, 10, 9, 0));
+    row("every 15 minutes, two hours missed", 15, Minutes, At(2026, 12, 10, 9, 0),
+        At(2026, 12, 10, 11, 7), At(2026, 12, 10, 11, 15));
+    row("hourly, cleared exactly on a later hour", 1, Hours, At(2026, 12, 10, 9, 0),
+        At(2026, 12, 10, 11, 0), At(2026, 12, 10, 12, 0));
+    row("every minute, a year missed", 1, Minutes, At(2025, 12, 10, 9, 0),
+        At(2026, 12, 10, 9, 0, 30), At(2026, 12, 10, 9, 1));
+    row("weekly, a month missed", 1, Weeks, At(2026, 11, 5, 18, 0), At(2026, 12, 10, 9, 0),
+        At(2026, 12, 10, 18, 0));
+    row("monthly on the 31st keeps the 31st", 1, Months, At(2026, 1, 31, 9, 0),
+        At(2026, 3, 5, 9, 0), At(2026, 3, 31, 9, 0));
+    row("monthly, a year missed", 1, Months, At(2025, 12, 10, 9, 0), At(2026, 12, 10, 10, 0),
+        At(2027, 1, 10, 9, 0));
+    row("yearly from 29 February", 1, Years, At(2028, 2, 29, 9, 0), At(2030, 6, 1, 9, 0),
+        At(2031, 2, 28, 9, 0));
+    row("weekdays, cleared on Friday evening", 1, MondayToFriday, At(2026, 12, 11, 8, 0),
+        At(2026, 12, 11, 18, 0), At(2026, 12, 14, 8, 0));
+    row("weekdays, three weeks missed", 1, MondayToFriday, At(2026, 11, 16, 8, 0),
+        At(2026, 12, 9, 9, 0), At(2026, 12, 10, 8, 0));
+    row("weekdays, cleared two weeks on before the planned hour", 1, MondayToFriday,
+        At(2026, 11, 30, 8, 0), At(2026, 12, 14, 7, 0), At(2026, 12, 14, 8, 0));
+}
+
+void TestReminderTime::nextPlannedOccurrence() {
+    QFETCH(int, count);
+    QFETCH(int, unit);
+    QFETCH(QDateTime, planned);
+    QFETCH(QDateTime, now);
+    QFETCH(QDateTime, expected);
+    const std::optional<QDateTime> next = NextPlannedOccurrence(count, unit, planned, now);
+    QVERIFY(next);
+    QCOMPARE(*next, expected);
+}
+
+void TestReminderTime::noNextPlannedOccurrence_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("unit");
+    QTest::newRow("no repeat") << 1 << 0;
+    QTest::newRow("past the last unit") << 1 << 8;
+    QTest::newRow("every 0 days") << 0 << int(RepeatUnit::Days);
+    QTest::newRow("every -1 hours") << -1 << int(RepeatUnit::Hours);
+}
+
+void TestReminderTime::noNextPlannedOccurrence() {
+    QFETCH(int, count);
+    QFETCH(int, unit);
+    QVERIFY(!NextPlannedOccurrence(count, unit, At(2026, 12, 10, 9, 0), At(2026, 12, 10, 9, 40)));
 }
 
 QTEST_GUILESS_MAIN(TestReminderTime)
