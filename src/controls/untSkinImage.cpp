@@ -1,11 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "untSkinImage.h"
 
+#include "untPictureAccessible.h"
 #include "untSkin.h"
 
 #include <QPainter>
 
+#include <utility>
+
+namespace {
+QAccessibleInterface* PressablePictureAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String("TSkinImage") || !object || !object->isWidgetType())
+        return nullptr;
+    auto* image = static_cast<TSkinImage*>(object);
+    if (!image->PressAction())
+        return nullptr;
+    return new TPictureButtonAccessible(image, QAccessible::Button,
+                                        [image] { image->PressAction()(); });
+}
+} // namespace
+
 TSkinImage::TSkinImage(QWidget* parent) : QWidget(parent) {}
+
+void TSkinImage::SetPressAction(std::function<void()> press) {
+    FPress = std::move(press);
+    InstallAccessibleFactory(PressablePictureAccessible);
+}
 
 void TSkinImage::LoadPicture(const QString& name) {
     if (name == FPictureName)

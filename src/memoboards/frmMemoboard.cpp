@@ -128,6 +128,7 @@ void TfmMemoboard::CreateTitleBar() {
     FImgMax = new TSkinImage(this);
     FImgMax->setObjectName(QStringLiteral("ImgMax"));
     FImgMax->installEventFilter(this);
+    FImgMax->SetPressAction([this] { ToggleMaximized(); });
     UpdateMaximizeButton(false);
     FEkbtnClose = NewButton(this, "ekbtnClose", QStringLiteral("close_"), QStringLiteral("close"),
                             QStringLiteral("Close"));
@@ -685,6 +686,7 @@ void TfmMemoboard::UpdateMaximizeButton(bool hover) {
         FImgMax->LoadPicture(maximized ? QStringLiteral("restore") : QStringLiteral("max"));
     else
         FImgMax->LoadPicture(maximized ? QStringLiteral("restore1") : QStringLiteral("max_"));
+    FImgMax->setToolTip(maximized ? QStringLiteral("Restore") : QStringLiteral("Maximize"));
 }
 
 void TfmMemoboard::ToggleMaximized() {

@@ -14,6 +14,7 @@
 #include "untNoteColors.h"
 #include "untPaths.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -62,6 +63,7 @@ private slots:
     void newNoteWhoseInsertFailsIsNotShownAndTheUserIsTold();
     void paletteFollowsTheBoardsCurrentNote();
     void closingTheBoardForgetsItsNotesAfterTheirLastSave();
+    void maximizePictureIsAButtonAScreenReaderCanPress();
 
 private:
     std::unique_ptr<MemoboardFixture> FFixture;
@@ -576,6 +578,21 @@ void TestMemoboard::printWritesTheCurrentNoteThroughTheNotePrintPath() {
     QVERIFY(printed.IsPdf);
     if (printed.Text)
         QVERIFY(printed.Text->contains(QStringLiteral("Printed from the board")));
+}
+
+void TestMemoboard::maximizePictureIsAButtonAScreenReaderCanPress() {
+    const TNewMemoboard board = MemoboardDB::AddMemoboard(QStringLiteral("Ideas"));
+    TfmMemoboard* window = OpenBoard(board.MemoboardId, board.TabId);
+    auto* maximize = window->findChild<QWidget*>(QStringLiteral("ImgMax"));
+    QVERIFY(maximize);
+    QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(maximize);
+    QVERIFY(seen && seen->actionInterface());
+    QCOMPARE(seen->role(), QAccessible::Button);
+    QCOMPARE(seen->text(QAccessible::Name), QStringLiteral("Maximize"));
+
+    seen->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(window->isMaximized());
+    QCOMPARE(seen->text(QAccessible::Name), QStringLiteral("Restore"));
 }
 
 QTEST_MAIN(TestMemoboard)
