@@ -816,7 +816,9 @@ void TfmEditor::QuickReminderClick(int daysAhead, int hour) {
         ReminderChange change{.set = true, .dueText = dueText};
         if (!had)
             change.repeat = NoteRepeat{};
-        NoteDB::WriteReminder(note->NoteId(), change);
+        // A failed write has been reported; the note goes on showing what is stored.
+        if (!NoteDB::WriteReminder(note->NoteId(), change))
+            return;
         note->SetReminderValues(true, due, had ? note->RepeatCount() : 0,
                                 had ? note->RepeatUnit() : 0);
         note->UpdateReminderIcon();
@@ -829,10 +831,14 @@ void TfmEditor::popAlermPMinutesClick(int unit, const QString& caption) {
     if (!FNote || !FNote->HasReminder())
         return;
     TfmNote* note = FNote;
-    RunGuarded([note, unit] {
-        NoteDB::WriteReminder(note->NoteId(), {.repeat = NoteRepeat{1, unit}});
-        note->SetReminderValues(true, note->ReminderTime(), 1, unit);
+    bool written = false;
+    RunGuarded([note, unit, &written] {
+        written = NoteDB::WriteReminder(note->NoteId(), {.repeat = NoteRepeat{1, unit}});
+        if (written)
+            note->SetReminderValues(true, note->ReminderTime(), 1, unit);
     });
+    if (!written)
+        return;
     FLblAlarmRep->setText(caption);
     FLblAlarmRep->adjustSize();
     emit DueListChanged();

@@ -234,6 +234,17 @@ e2e_open_tray_menu() {
     e2e_wait_for 10 e2e_has_window 188x258 || e2e_fail "the main menu did not open"
 }
 
+# e2e_choose_entry TOP SUB: opens the TOP-th entry of the main menu from the tray icon (a
+# submenu, whose first entry is then chosen) and goes SUB enabled entries further down in it.
+e2e_choose_entry() {
+    local keys=()
+    for _ in $(seq "$1"); do keys+=(Down); done
+    keys+=(Right)
+    for _ in $(seq "$2"); do keys+=(Down); done
+    e2e_open_tray_menu
+    xdotool key "${keys[@]}" Return
+}
+
 # e2e_answer_box: clicks OK of the program's message box (403x150) that is up, where a notice
 # has its only button, and waits for the box to close.
 e2e_answer_box() {

@@ -13,16 +13,6 @@ e2e_start_accessibility
 tree() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/a11y_tree.py" "$@"; }
 # check WINDOW NAME...: the window's controls pass, the named ones among them; the listing is kept.
 check() { tree check "$@" >"$E2E_ARTIFACTS/tree-${1// /_}.txt" || e2e_fail "$1: see above"; }
-# choose_entry TOP SUB: opens the TOP-th entry of the tray menu (a submenu, whose first entry is
-# then chosen) and goes SUB entries further down in it.
-choose_entry() {
-    local keys=()
-    for _ in $(seq "$1"); do keys+=(Down); done
-    keys+=(Right)
-    for _ in $(seq "$2"); do keys+=(Down); done
-    e2e_open_tray_menu
-    xdotool key "${keys[@]}" Return
-}
 
 e2e_start_app
 tree wait "Velmar Notes" 20 || e2e_fail "the notepad did not appear in the accessible tree"
@@ -44,7 +34,7 @@ e2e_wait_for 5 e2e_db_is "select Type from Note" 3 || e2e_fail "Trash Note did n
 tree gone Note || e2e_fail "the trashed note still shows"
 
 # A list window, and the message box its Empty Trash asks with.
-choose_entry 5 1 # Tools, Trash List
+e2e_choose_entry 5 1 # Tools, Trash List
 tree wait "Trash List" || e2e_fail "the Trash List did not open"
 check "Trash List" Delete Restore "Empty Trash" Minimize Close Notes
 tree press "Trash List" "Empty Trash"
@@ -57,7 +47,7 @@ tree press "Trash List" Close
 tree gone "Trash List" || e2e_fail "Close did not close the Trash List"
 
 # The settings dialog; its page buttons show their pages.
-choose_entry 5 6 # Tools, Settings (Undo Trash counts: a note was trashed above)
+e2e_choose_entry 5 6 # Tools, Settings (Undo Trash counts: a note was trashed above)
 tree wait "Velmar Notes Settings" || e2e_fail "the settings dialog did not open"
 check "Velmar Notes Settings" "Default Note Settings" Miscellaneous "Reminder Settings" OK Cancel
 # show_page PAGE CONTROL: the page button shows its page, which holds the control.

@@ -24,16 +24,6 @@ note_count() { e2e_db "select count(*) from Note"; }
 note_count_is() { [ "$(note_count)" = "$1" ]; }
 no_window() { ! e2e_has_window "$1"; }
 window_origin() { e2e_app_windows "$1" | awk '{print $2, $3; exit}'; }
-# choose_entry TOP SUB: opens the TOP-th entry of the main menu (a submenu, whose first entry is
-# then chosen) and goes SUB entries further down in it.
-choose_entry() {
-    local keys=()
-    for _ in $(seq "$1"); do keys+=(Down); done
-    keys+=(Right)
-    for _ in $(seq "$2"); do keys+=(Down); done
-    e2e_open_tray_menu
-    xdotool key "${keys[@]}" Return
-}
 
 # Another client holds Ctrl+Alt+G: a second copy of the program with folders of its own, no
 # notepad, no tray icon and no welcome window, whose only hot key is that combination.
@@ -91,7 +81,7 @@ e2e_screenshot hot_keys
 xdotool windowminimize --sync "$(find_window)" # out of the way of the dialogs that follow
 
 # Settings: the fourth colour of the colour menu for new notes, then a note from the tray icon.
-choose_entry 5 5 # Tools, Settings
+e2e_choose_entry 5 5 # Tools, Settings
 e2e_wait_for 10 e2e_has_window 488x350 || e2e_fail "Settings did not open"
 read -r sx sy < <(window_origin 488x350)
 e2e_click_at $((sx + 130)) $((sy + 200)) # the note colour swatch
@@ -108,7 +98,7 @@ e2e_db_is "select Color from Note order by Id desc limit 1" 16711935 ||
     e2e_fail "the new note's colour: $(e2e_db 'select Id, Color from Note')"
 
 # The hot-key dialog tells that Ctrl+Alt+G is held by another program.
-choose_entry 5 6 # Tools, Hot Keys Settings
+e2e_choose_entry 5 6 # Tools, Hot Keys Settings
 e2e_wait_for 10 e2e_has_window 455x357 || e2e_fail "Hot Keys Settings did not open"
 read -r hx hy < <(window_origin 455x357)
 e2e_click_at $((hx + 301)) $((hy + 337)) # OK

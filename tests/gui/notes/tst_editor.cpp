@@ -5,6 +5,7 @@
 #include "NoteTestSupport.h"
 #include "RtfReader.h"
 #include "TestDataFolder.h"
+#include "frmData.h"
 #include "frmMessage.h"
 #include "frmNoteInfo.h"
 #include "untClock.h"
@@ -98,6 +99,7 @@ private slots:
     void quickReminderMenuOffersTheRemainingHours();
     void quickSetWritesTheTimeAndKeepsTheRepeat();
     void repeatEntryWritesTheRepeat();
+    void reminderChangeWhoseWriteFailsLeavesTheNoteAsStored();
     void repeatText_data();
     void repeatText();
     void noteColourAndOnTopGoThroughTheNote();
@@ -735,6 +737,29 @@ void TestEditor::repeatEntryWritesTheRepeat() {
     Click(Image(*FEditor, "Note_AlarmImg"));
     QTest::mouseClick(FEditor->findChild<QLabel*>(QStringLiteral("Note_lblAlarm")), Qt::LeftButton);
     QCOMPARE(requested, (QList<TfmNote*>{note, note}));
+}
+
+void TestEditor::reminderChangeWhoseWriteFailsLeavesTheNoteAsStored() {
+    Clock::Set(QDateTime(QDate(2026, 12, 10), QTime(9, 30)));
+    TfmNote* note = OpenWithPalette();
+    QVERIFY(note);
+    auto* due = FEditor->findChild<QLabel*>(QStringLiteral("Note_lblAlarm"));
+
+    TfmData::Instance().FailNextStatements(1);
+    FEditor->popAlarm()->actions().at(1)->menu()->actions().at(7)->trigger();
+    QCOMPARE(NoteColumn(note->NoteId(), QStringLiteral("Type2")), QStringLiteral("1"));
+    QVERIFY(!note->HasReminder());
+    QCOMPARE(due->text(), QStringLiteral("Click here to set Reminder"));
+
+    FEditor->popAlarm()->actions().at(1)->menu()->actions().at(7)->trigger();
+    QVERIFY(note->HasReminder());
+    auto* repeat = FEditor->findChild<QLabel*>(QStringLiteral("Note_lblAlarmRep"));
+    const QString repeatShown = repeat->text();
+    TfmData::Instance().FailNextStatements(1);
+    FEditor->popAlarmReapt()->actions().at(6)->trigger();
+    QCOMPARE(NoteColumn(note->NoteId(), QStringLiteral("TimeOutType")), QStringLiteral("0"));
+    QCOMPARE(note->RepeatUnit(), 0);
+    QCOMPARE(repeat->text(), repeatShown);
 }
 
 void TestEditor::repeatText_data() {
