@@ -9,6 +9,8 @@
 #include "untNoteLoader.h"
 #include "untNoteShake.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 TfmUntil& TfmUntil::Instance() {
@@ -171,6 +173,21 @@ bool TfmUntil::RestoreFromTrash(int noteId) {
     emit NoteMovedToTab(noteId, note->parentId);
     ReloadDueList();
     return true;
+}
+
+void TfmUntil::TrashNote(int noteId) {
+    if (TfmNote* own = FindNoteWindow(noteId)) {
+        if (own->State() != NoteState::Trashed)
+            own->menuTrashNoteClick();
+        return;
+    }
+    const std::optional<NoteRecord> note = NoteDB::ReadNote(noteId);
+    if (!note || note->state == NoteState::Trashed ||
+        !NoteDB::WriteState(noteId, NoteState::Trashed))
+        return;
+    ReloadDueList();
+    emit NoteTrashed(noteId,
+                     note->content.section(QRegularExpression(QStringLiteral("[\r\n]")), 0, 0));
 }
 
 void TfmUntil::FlashNote(int noteId) {

@@ -75,6 +75,10 @@ public:
     // tab (an open memoboard of that tab shows it). Answers false, and does nothing, for a note
     // no longer in the trash.
     bool RestoreFromTrash(int noteId);
+    // Sends a note to the trash from outside its window (a list): an open window goes as its
+    // Trash Note does; a note without one (on a closed memoboard) is trashed in the store.
+    // NoteTrashed tells of it either way. Nothing for a note already in the trash.
+    void TrashNote(int noteId);
     // Brings a desktop note to the user's attention: shows it (restoring it from its tile when
     // minimised), raises it and shakes it for about a second. The shake runs on a timer, so the
     // windows keep painting. Nothing for a note that is not open on the desktop.

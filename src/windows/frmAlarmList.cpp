@@ -289,11 +289,6 @@ void TfmAlarmList::imgTrashAlarmClick() {
     // A desktop note without a window is not touched.
     if (!own && reminder.ParentId == 0)
         return;
-    NoteDB::WriteState(reminder.NoteId, NoteState::Trashed);
-    if (own && own->State() != NoteState::Trashed) {
-        own->SetState(NoteState::Trashed);
-        own->close();
-    }
-    TfmUntil::Instance().ReloadDueList();
+    TfmUntil::Instance().TrashNote(reminder.NoteId);
     Fill();
 }

@@ -11,6 +11,7 @@
 #include "untNewNote.h"
 #include "untNoteLoader.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTextEdit>
 #include <QtTest>
@@ -52,6 +53,8 @@ private slots:
     void flashOnANoteBeingTrashedDoesNothing();
     void hideAllThenShowAllBringsBackNotesAndTiles();
     void openNoteByIdOpensATrashedNoteAsADesktopNote();
+    void trashNoteTellsOfEveryTrashOnce_data();
+    void trashNoteTellsOfEveryTrashOnce();
     void dueListRefreshesGoToTheReminders();
     void reminderIconClickIsPassedOnWithItsNote();
     void saveAllModifiedNotesWritesOnlyChangedNotes();
@@ -170,6 +173,32 @@ void TestUntil::openNoteByIdOpensATrashedNoteAsADesktopNote() {
     QVERIFY(note->isVisible());
     QVERIFY(note->isWindow());
     QCOMPARE(note->geometry(), QRect(100, 80, 200, 150));
+}
+
+void TestUntil::trashNoteTellsOfEveryTrashOnce_data() {
+    QTest::addColumn<bool>("windowOpen");
+    QTest::newRow("open window") << true;
+    QTest::newRow("on a closed memoboard") << false;
+}
+
+void TestUntil::trashNoteTellsOfEveryTrashOnce() {
+    QFETCH(bool, windowOpen);
+    TestNoteRow row;
+    row.content = QStringLiteral("Call the bakery\r\nabout Friday");
+    row.parentId = windowOpen ? 0 : 7;
+    const int id = InsertTestNote(row);
+    QPointer<TfmNote> window;
+    if (windowOpen)
+        window = TfmUntil::Instance().OpenNote(id, nullptr, nullptr);
+    QSignalSpy trashed(&TfmUntil::Instance(), &TfmUntil::NoteTrashed);
+
+    TfmUntil::Instance().TrashNote(id);
+    TfmUntil::Instance().TrashNote(id);
+    QCOMPARE(NoteColumn(id, QStringLiteral("Type")), QStringLiteral("3"));
+    QCOMPARE(trashed.size(), 1);
+    QCOMPARE(trashed.first().at(0).toInt(), id);
+    QCOMPARE(trashed.first().at(1).toString(), QStringLiteral("Call the bakery"));
+    QCOMPARE(TfmUntil::Instance().FindNoteWindow(id), nullptr);
 }
 
 void TestUntil::dueListRefreshesGoToTheReminders() {

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
@@ -291,6 +292,7 @@ void TestAlarmList::trashClosesTheNotesWindowAndLeavesAWindowlessDesktopNote() {
     const int windowless = Reminder(QStringLiteral("windowless"), Now.addSecs(-60));
     QPointer<TfmNote> note = OpenWindow(open);
     Open();
+    QSignalSpy trashed(&TfmUntil::Instance(), &TfmUntil::NoteTrashed);
     FWindow->Grid()->selectRow(1);
     Press(*FWindow, "imgTrashAlarm");
     QCOMPARE(NoteColumn(windowless, QStringLiteral("Type")), QStringLiteral("1"));
@@ -302,6 +304,10 @@ void TestAlarmList::trashClosesTheNotesWindowAndLeavesAWindowlessDesktopNote() {
     QCOMPARE(NoteColumn(open, QStringLiteral("Type")), QStringLiteral("3"));
     QCOMPARE(TfmUntil::Instance().FindNoteWindow(open), nullptr);
     QCOMPARE(GridNoteIds(*FWindow), QList<int>{windowless});
+    // As Trash Note on the window: the trash can be undone.
+    QCOMPARE(trashed.size(), 1);
+    QCOMPARE(trashed.first().at(0).toInt(), open);
+    QCOMPARE(trashed.first().at(1).toString(), QStringLiteral("open"));
 }
 
 void TestAlarmList::selectFirstDueTakesTheReminderThatFellDueFirst_data() {
