@@ -109,6 +109,14 @@ TEKButton* TfmMessage::CreateButton(const QString& name, const QString& caption,
     return TEKButton::CreateDialogButton(this, name, caption, geometry, pic, picHover);
 }
 
+int TfmMessage::Show(const QString& title, const QString& message, bool withCancel, int lines) {
+    SetTitle(title);
+    SetMessage(message);
+    SetShowCancel(withCancel);
+    SetLineCount(lines);
+    return exec();
+}
+
 int TfmMessage::exec() {
     if (NextTestAnswer) {
         const TestAnswer answer = *NextTestAnswer;

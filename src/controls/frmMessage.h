@@ -45,6 +45,8 @@ public:
 
     // Shows the box modally and answers ResultOK or ResultCancel.
     int exec() override;
+    // Sets the title, the message, whether Cancel shows and the line count, then exec().
+    int Show(const QString& title, const QString& message, bool withCancel, int lines);
 
     // Test seam: the next exec() lays the box out as for showing, then answers at once with
     // `result` and leaves cbx ticked or not, without showing anything. Used once.

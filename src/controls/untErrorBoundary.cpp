@@ -30,11 +30,7 @@ void ShowError(const QString& text) {
     // cannot show two texts at once.
     if (!box || box->isVisible())
         return;
-    box->SetTitle(QStringLiteral("Velmar Notes"));
-    box->SetMessage(text);
-    box->SetShowCancel(false);
-    box->SetLineCount(2);
-    box->exec();
+    box->Show(QStringLiteral("Velmar Notes"), text, false, 2);
 }
 
 void RunGuarded(const std::function<void()>& action) {

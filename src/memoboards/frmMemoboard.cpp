@@ -466,11 +466,7 @@ void TfmMemoboard::actNewTabExecute() {
 int TfmMemoboard::ShowMessage(const QString& text, bool withCancel, int lines) {
     if (!FMessage)
         return TfmMessage::ResultCancel;
-    FMessage->SetTitle(AppTitle);
-    FMessage->SetMessage(text);
-    FMessage->SetShowCancel(withCancel);
-    FMessage->SetLineCount(lines);
-    return FMessage->exec();
+    return FMessage->Show(AppTitle, text, withCancel, lines);
 }
 
 bool TfmMemoboard::Confirm(const QString& text) {

@@ -219,9 +219,5 @@ TExchangeResult TfmMemoboardData::ImportFile(const QString& fileName) {
 void TfmMemoboardData::Tell(const QString& text) {
     if (!FMessage)
         return;
-    FMessage->SetTitle(QStringLiteral("Velmar Notes"));
-    FMessage->SetMessage(text);
-    FMessage->SetShowCancel(false);
-    FMessage->SetLineCount(2);
-    FMessage->exec();
+    FMessage->Show(QStringLiteral("Velmar Notes"), text, false, 2);
 }

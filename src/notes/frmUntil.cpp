@@ -163,9 +163,8 @@ void TfmUntil::OpenNoteById(int noteId) {
 
 bool TfmUntil::RestoreFromTrash(int noteId) {
     const std::optional<NoteRecord> note = NoteDB::ReadNote(noteId);
-    if (!note || note->state != NoteState::Trashed)
+    if (!note || note->state != NoteState::Trashed || !NoteDB::WriteState(noteId, NoteState::Shown))
         return false;
-    NoteDB::WriteState(noteId, NoteState::Shown);
     if (note->parentId == 0) {
         OpenNoteById(noteId);
         return true;

@@ -73,7 +73,7 @@ public:
     void OpenNoteById(int noteId);
     // Takes a note out of the trash: it is shown again where it lay, on the desktop or on its
     // tab (an open memoboard of that tab shows it). Answers false, and does nothing, for a note
-    // no longer in the trash.
+    // no longer in the trash or when the write fails (the store reports it).
     bool RestoreFromTrash(int noteId);
     // Sends a note to the trash from outside its window (a list): an open window goes as its
     // Trash Note does; a note without one (on a closed memoboard) is trashed in the store.

@@ -335,11 +335,8 @@ std::optional<int> TfmSetAlarm::ReadAmount(QLineEdit* field, const QString& what
     const int amount = field->text().trimmed().toInt(&isNumber);
     if (isNumber && amount > 0)
         return amount;
-    FMessage.SetTitle(QStringLiteral("Set Reminder"));
-    FMessage.SetMessage(QStringLiteral("%1 must be a whole number greater than 0.").arg(what));
-    FMessage.SetShowCancel(false);
-    FMessage.SetLineCount(1);
-    FMessage.exec();
+    FMessage.Show(QStringLiteral("Set Reminder"),
+                  QStringLiteral("%1 must be a whole number greater than 0.").arg(what), false, 1);
     field->setFocus();
     field->selectAll();
     return std::nullopt;

@@ -447,12 +447,10 @@ void TfmMainForm::acExitExecute() {
     FMessage.SetShowCheckBox(true);
     FMessage.lblcbx()->setText(QStringLiteral("Exit directly without asking"));
     FMessage.cbx()->setChecked(false);
-    FMessage.SetMessage(QStringLiteral("Velmar Notes will exit. You will not have access to your "
-                                       "notes and reminders until you start it again."));
-    FMessage.SetTitle(QStringLiteral("Velmar Notes will close"));
-    FMessage.SetShowCancel(true);
-    FMessage.SetLineCount(2);
-    if (FMessage.exec() != TfmMessage::ResultOK)
+    if (FMessage.Show(QStringLiteral("Velmar Notes will close"),
+                      QStringLiteral("Velmar Notes will exit. You will not have access to your "
+                                     "notes and reminders until you start it again."),
+                      true, 2) != TfmMessage::ResultOK)
         return;
     emit ProgramEndRequested();
     if (FMessage.cbx()->isChecked())
@@ -492,11 +490,7 @@ void TfmMainForm::ShowFilledList(TListWindow& window, int count, const QString& 
     }
     if (!window.isVisible())
         window.close();
-    FMessage.SetTitle(QStringLiteral("Velmar Notes"));
-    FMessage.SetMessage(emptyMessage);
-    FMessage.SetShowCancel(false);
-    FMessage.SetLineCount(lines);
-    FMessage.exec();
+    FMessage.Show(QStringLiteral("Velmar Notes"), emptyMessage, false, lines);
 }
 
 void TfmMainForm::ShowReminderList(int noteId) {

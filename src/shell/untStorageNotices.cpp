@@ -84,11 +84,7 @@ void TStorageNotices::ShowNext() {
         FShowTimer.start(BoxBusyRetryMs);
         return;
     }
-    FBox.SetTitle(QStringLiteral("Velmar Notes"));
-    FBox.SetMessage(FPending.takeFirst());
-    FBox.SetShowCancel(false);
-    FBox.SetLineCount(2);
-    FBox.exec();
+    FBox.Show(QStringLiteral("Velmar Notes"), FPending.takeFirst(), false, 2);
     if (!FPending.isEmpty())
         FShowTimer.start(0);
 }

@@ -179,11 +179,7 @@ void TfmSetHotKey::ReportNotTaken(const QList<int>& commandIndexes, const QList<
 }
 
 void TfmSetHotKey::ShowNotice(const QString& message) {
-    FFmMessage->SetTitle(QStringLiteral("Hot Keys Settings"));
-    FFmMessage->SetMessage(message);
-    FFmMessage->SetShowCancel(false);
-    FFmMessage->SetLineCount(2);
-    FFmMessage->exec();
+    FFmMessage->Show(QStringLiteral("Hot Keys Settings"), message, false, 2);
 }
 
 void TfmSetHotKey::RefreshStatus() {

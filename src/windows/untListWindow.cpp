@@ -140,11 +140,7 @@ TEKButton* TListWindow::CreateButton(QWidget* parent, const char* name, const QS
 }
 
 bool TListWindow::Confirm(const QString& title, const QString& text, bool withCancel, int lines) {
-    FMessage.SetTitle(title);
-    FMessage.SetMessage(text);
-    FMessage.SetShowCancel(withCancel);
-    FMessage.SetLineCount(lines);
-    return FMessage.exec() == TfmMessage::ResultOK;
+    return FMessage.Show(title, text, withCancel, lines) == TfmMessage::ResultOK;
 }
 
 TfmNote* TListWindow::Preview() const {

@@ -55,6 +55,7 @@ private slots:
     void openNoteByIdOpensATrashedNoteAsADesktopNote();
     void trashNoteTellsOfEveryTrashOnce_data();
     void trashNoteTellsOfEveryTrashOnce();
+    void restoreWhoseWriteFailsLeavesTheNoteInTheTrash();
     void dueListRefreshesGoToTheReminders();
     void reminderIconClickIsPassedOnWithItsNote();
     void saveAllModifiedNotesWritesOnlyChangedNotes();
@@ -199,6 +200,23 @@ void TestUntil::trashNoteTellsOfEveryTrashOnce() {
     QCOMPARE(trashed.first().at(0).toInt(), id);
     QCOMPARE(trashed.first().at(1).toString(), QStringLiteral("Call the bakery"));
     QCOMPARE(TfmUntil::Instance().FindNoteWindow(id), nullptr);
+}
+
+void TestUntil::restoreWhoseWriteFailsLeavesTheNoteInTheTrash() {
+    TestNoteRow row;
+    row.type = 3;
+    const int id = InsertTestNote(row);
+
+    // The row reads, but its state cannot be written.
+    QVERIFY(RunSQL(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF Type ON Note "
+                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    QVERIFY(!TfmUntil::Instance().RestoreFromTrash(id));
+    QCOMPARE(NoteColumn(id, QStringLiteral("Type")), QStringLiteral("3"));
+    QCOMPARE(TfmUntil::Instance().FindNoteWindow(id), nullptr);
+    QVERIFY(RunSQL(QStringLiteral("DROP TRIGGER refuse")));
+    QVERIFY(TfmUntil::Instance().RestoreFromTrash(id));
+    QCOMPARE(NoteColumn(id, QStringLiteral("Type")), QStringLiteral("1"));
+    QVERIFY(TfmUntil::Instance().FindNoteWindow(id));
 }
 
 void TestUntil::dueListRefreshesGoToTheReminders() {
