@@ -3,6 +3,7 @@
 
 #include "frmNote.h"
 #include "frmNoteInfo.h"
+#include "frmUntil.h"
 #include "untClock.h"
 #include "untDateTime.h"
 #include "untEditorColors.h"
@@ -81,6 +82,10 @@ TfmEditor::TfmEditor(QWidget* parent)
     connect(FImgClose, &TEditorImage::Clicked, this, &TfmEditor::HideEditor);
     imgFontClick(true);
     ShowReminderInfo();
+    connect(&TfmUntil::Instance(), &TfmUntil::ReminderChanged, this, [this](int noteId) {
+        if (FNote && FNote->NoteId() == noteId)
+            ShowReminderInfo();
+    });
     // Whoever takes the activation, the note, this palette or a panel holding the note active
     // may keep the palette; anyone else ends it.
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
@@ -280,7 +285,7 @@ void TfmEditor::CreateMenus() {
         QAction* item = FPopAlarmReapt->addAction(entry.caption);
         item->setData(entry.unit);
         connect(item, &QAction::triggered, this,
-                [this, entry] { popAlermPMinutesClick(entry.unit, entry.caption); });
+                [this, unit = entry.unit] { popAlermPMinutesClick(unit); });
     }
 }
 
@@ -803,43 +808,27 @@ void TfmEditor::Note_imgArrowAPClick() {
         PopupBelow(*FPopAlarmReapt, *FArrowAP);
 }
 
-// A quick set changes only the time: a note that repeats keeps its stored repeat, and the
-// window and the labels show that repeat too.
+// A quick set changes only the time: a note that repeats keeps its stored repeat. The labels
+// follow through the registry's ReminderChanged.
 void TfmEditor::QuickReminderClick(int daysAhead, int hour) {
     if (!FNote)
         return;
-    TfmNote* note = FNote;
+    const int noteId = FNote->NoteId();
+    const bool had = FNote->HasReminder();
     const QDateTime due = QuickReminder::DueTime(Clock::Now().date(), daysAhead, hour);
-    RunGuarded([note, due] {
-        const QString dueText = DateTimeText::FromDateTime(due);
-        const bool had = note->HasReminder();
-        ReminderChange change{.set = true, .dueText = dueText};
+    RunGuarded([noteId, had, due] {
+        ReminderChange change{.set = true, .dueText = DateTimeText::FromDateTime(due)};
         if (!had)
             change.repeat = NoteRepeat{};
-        // A failed write has been reported; the note goes on showing what is stored.
-        if (!NoteDB::WriteReminder(note->NoteId(), change))
-            return;
-        note->SetReminderValues(true, due, had ? note->RepeatCount() : 0,
-                                had ? note->RepeatUnit() : 0);
-        note->UpdateReminderIcon();
+        TfmUntil::Instance().ChangeReminder(noteId, change);
     });
-    ShowReminderInfo();
-    emit DueListChanged();
 }
 
-void TfmEditor::popAlermPMinutesClick(int unit, const QString& caption) {
+void TfmEditor::popAlermPMinutesClick(int unit) {
     if (!FNote || !FNote->HasReminder())
         return;
-    TfmNote* note = FNote;
-    bool written = false;
-    RunGuarded([note, unit, &written] {
-        written = NoteDB::WriteReminder(note->NoteId(), {.repeat = NoteRepeat{1, unit}});
-        if (written)
-            note->SetReminderValues(true, note->ReminderTime(), 1, unit);
+    const int noteId = FNote->NoteId();
+    RunGuarded([noteId, unit] {
+        TfmUntil::Instance().ChangeReminder(noteId, {.repeat = NoteRepeat{1, unit}});
     });
-    if (!written)
-        return;
-    FLblAlarmRep->setText(caption);
-    FLblAlarmRep->adjustSize();
-    emit DueListChanged();
 }

@@ -81,10 +81,8 @@ public:
 
 signals:
     // Set Reminder, Set Repeating Reminder and the reminder label: the set-reminder dialog is
-    // to open for the note, beside it (it calls ShowReminderInfo once it changed the reminder).
+    // to open for the note, beside it.
     void SetReminderRequested(TfmNote* note);
-    // A reminder changed: the due list is to be rebuilt.
-    void DueListChanged();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -154,7 +152,7 @@ private:
     void Note_imgArrowAClick();
     void Note_imgArrowAPClick();
     void QuickReminderClick(int daysAhead, int hour);
-    void popAlermPMinutesClick(int unit, const QString& caption);
+    void popAlermPMinutesClick(int unit);
 
     QPointer<TfmNote> FNote;
     // The note whose events and text signals the editor follows, compared only: a note that

@@ -6,6 +6,7 @@
 #include "frmNoteMinimize.h"
 #include "untErrorBoundary.h"
 #include "untNewNote.h"
+#include "untNoteDB.h"
 #include "untNoteLoader.h"
 #include "untNoteShake.h"
 
@@ -97,11 +98,7 @@ TfmEditor* TfmUntil::Editor() const {
 }
 
 void TfmUntil::SetEditor(TfmEditor* editor) {
-    if (FEditor)
-        disconnect(FEditor, nullptr, this, nullptr);
     FEditor = editor;
-    if (editor)
-        connect(editor, &TfmEditor::DueListChanged, this, &TfmUntil::RefreshDueList);
 }
 
 void TfmUntil::ReopenNote(int noteId) {
@@ -224,6 +221,20 @@ void TfmUntil::HideAllNotes() {
         else if (note->State() == NoteState::Minimized)
             note->Tile()->hide();
     }
+}
+
+bool TfmUntil::ChangeReminder(int noteId, const ReminderChange& change) {
+    if (!NoteDB::WriteReminder(noteId, change))
+        return false;
+    for (const TLNoteinfo& info : FNoteList) {
+        if (info.NoteId != noteId || !info.Note)
+            continue;
+        ::ReloadNote(*info.Note);
+        info.Note->UpdateReminderIcon();
+    }
+    ReloadDueList();
+    emit ReminderChanged(noteId);
+    return true;
 }
 
 void TfmUntil::ReloadDueList() {

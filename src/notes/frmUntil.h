@@ -11,6 +11,7 @@ class QWidget;
 class TfmEditor;
 class TfmNote;
 struct NoteRecord;
+struct ReminderChange;
 struct TNewNote;
 enum class NoteMode;
 
@@ -88,6 +89,13 @@ public:
     void ShowAllNotes();
     void HideAllNotes();
 
+    // Every change of a note's reminder (set, move, repeat, clear) comes here: the change is
+    // written as one statement, then every open window of the note takes the stored values and
+    // shows its icon, the due list is rebuilt and ReminderChanged tells the palette, the
+    // set-reminder panel and the lists. Answers false and changes nothing when the write fails
+    // (the store reports it).
+    bool ChangeReminder(int noteId, const ReminderChange& change);
+
     // Rebuilds the due list from the reminder store. The list lives with the reminder
     // scheduler, which the program gives here at start as `reload`; before that a rebuild has
     // nothing to do.
@@ -99,7 +107,7 @@ public:
     void SaveAllModifiedNotes();
 
     // The one editor palette: every note's edit button and Edit Note show or hide it for that
-    // note; its reminder changes rebuild the due list. None: the edit button does nothing.
+    // note. None: the edit button does nothing.
     void SetEditor(TfmEditor* editor);
     TfmEditor* Editor() const;
 
@@ -117,6 +125,8 @@ signals:
     void NoteMovedToTab(int noteId, int tabId);
     // See CurrentNoteChanged.
     void CurrentNoteSwitched(TfmNote* previous, TfmNote* current);
+    // The note's stored reminder changed through ChangeReminder.
+    void ReminderChanged(int noteId);
     // The person sent an open note to the trash; `firstLine` names it.
     void NoteTrashed(int noteId, const QString& firstLine);
 

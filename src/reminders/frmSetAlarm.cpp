@@ -99,6 +99,8 @@ TfmSetAlarm::TfmSetAlarm(TfmMessage& message, QWidget* parent)
     CreateControls();
     FFocusChanged = connect(qApp, &QApplication::focusChanged, this,
                             [this](QWidget*, QWidget* now) { NoteActivated(now); });
+    connect(&TfmUntil::Instance(), &TfmUntil::ReminderChanged, this,
+            &TfmSetAlarm::NoteReminderChanged);
 }
 
 TfmSetAlarm::~TfmSetAlarm() {
@@ -232,6 +234,13 @@ void TfmSetAlarm::Forget() {
 }
 
 void TfmSetAlarm::FormShow() {
+    ShowNoteReminder();
+    PlaceBesideNote();
+    SlideIn();
+}
+
+// The fields as the note's stored reminder has them, nothing changed yet.
+void TfmSetAlarm::ShowNoteReminder() {
     const QString snooze = ReadSetting(SysConfig::Snoozefor);
     // A new repeat starts at once a day, the repeat people ask for most.
     FEdtNumber->setText(QString::number(FNote->RepeatCount() != 0 ? FNote->RepeatCount() : 1));
@@ -257,10 +266,15 @@ void TfmSetAlarm::FormShow() {
         FCkbxRepeat->setChecked(true);
         FCbxRepeat->setCurrentIndex(FNote->RepeatUnit() - 1);
     }
-    PlaceBesideNote();
-    SlideIn();
     FModified = false;
     UpdateStatus();
+}
+
+// A change made elsewhere (the palette, the Reminder List) shows at once in a panel the person
+// has not changed yet; what they did change stays theirs until OK or Cancel.
+void TfmSetAlarm::NoteReminderChanged(int noteId) {
+    if (FNote && FNote->NoteId() == noteId && isVisible() && !FModified)
+        ShowNoteReminder();
 }
 
 void TfmSetAlarm::PlaceBesideNote() {
@@ -320,10 +334,7 @@ void TfmSetAlarm::CloseAndSave() {
             count = *amount;
         }
         bool saved = false;
-        RunGuarded([this, count, &saved] {
-            Save(count);
-            saved = true;
-        });
+        RunGuarded([this, count, &saved] { saved = Save(count); });
         if (!saved)
             return;
     }
@@ -354,20 +365,20 @@ bool TfmSetAlarm::NoteRepeats() const {
 
 // The flag, due time and repeat are one write, so a failed write never leaves a note marked as
 // having a reminder without a due time.
-void TfmSetAlarm::Save(int repeatCount) {
+bool TfmSetAlarm::Save(int repeatCount) {
     const int count = FCkbxRepeat->isChecked() ? repeatCount : 0;
     const int unit = FCkbxRepeat->isChecked() ? SelectedRepeatUnit() : int(RepeatUnit::None);
-    const int id = FNote->NoteId();
-    const QString dueText = DateTimeText::FromDateTime(FDue);
     const NoteRepeat repeat{count, unit};
-    if (FCkbxSetAlarm->isChecked())
-        NoteDB::WriteReminder(id, {.set = true, .dueText = dueText, .repeat = repeat});
-    else if (FNote->HasReminder())
-        NoteDB::WriteReminder(id, {.set = false, .repeat = repeat});
-    TfmUntil::Instance().ReloadNote(*FNote);
-    emit ReminderSaved(FNote);
-    FNote->UpdateReminderIcon();
-    TfmUntil::Instance().ReloadDueList();
+    ReminderChange change{.repeat = repeat};
+    if (FCkbxSetAlarm->isChecked()) {
+        change.set = true;
+        change.dueText = DateTimeText::FromDateTime(FDue);
+    } else if (FNote->HasReminder()) {
+        change.set = false;
+    } else {
+        return true; // no reminder before or after: nothing to write
+    }
+    return TfmUntil::Instance().ChangeReminder(FNote->NoteId(), change);
 }
 
 void TfmSetAlarm::SetDue(const QDateTime& due) {

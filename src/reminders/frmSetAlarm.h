@@ -58,10 +58,6 @@ public:
     // The value that is stored: the date picker's date with its time of day.
     const QDateTime& DueValue() const { return FDue; }
 
-signals:
-    // The note's reminder was written (the editor palette shows it again).
-    void ReminderSaved(TfmNote* note);
-
 protected:
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -73,6 +69,8 @@ private:
     void CreateDateTimeGroup();
     void CreateRepeatGroup();
     void FormShow();
+    void ShowNoteReminder();
+    void NoteReminderChanged(int noteId);
     void PlaceBesideNote();
     void SlideIn();
     void SlideOut();
@@ -89,7 +87,8 @@ private:
     int SelectedRepeatUnit() const;
     bool NoteRepeats() const;
     // Writes the reminder; `repeatCount` is the read repeat amount when Repeat Every is on.
-    void Save(int repeatCount);
+    // False when the write failed (the store reported it).
+    bool Save(int repeatCount);
 
     void dtpkDateChange();
     void dtpkTimeChange();

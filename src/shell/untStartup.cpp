@@ -60,8 +60,6 @@ void TVelmarProgram::ConnectAcrossFolders() {
     TfmSetAlarm& setAlarm = FReminders->SetAlarm();
     QObject::connect(FEditor.get(), &TfmEditor::SetReminderRequested, &setAlarm,
                      [&setAlarm](TfmNote* note) { RunGuarded([&] { setAlarm.OpenFor(note); }); });
-    QObject::connect(&setAlarm, &TfmSetAlarm::ReminderSaved, FEditor.get(),
-                     [this] { FEditor->ShowReminderInfo(); });
 }
 
 // The main window's menu entries that open the dialogs start-up owns, and what those dialogs

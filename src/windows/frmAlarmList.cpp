@@ -165,6 +165,10 @@ int TfmAlarmList::Fill() {
     return Model().NoteCount();
 }
 
+void TfmAlarmList::NoteReminderChanged(int) {
+    Fill();
+}
+
 TfmAlarmList::TReminderRow* TfmAlarmList::SelectedReminder() {
     const int row = SelectedRow();
     return SelectedNote() && row < FReminders.size() ? &FReminders[row] : nullptr;
@@ -230,54 +234,21 @@ void TfmAlarmList::imgSnoozeforClick() {
         dueTime = now.addSecs(qint64(*amount) * 60);
         break;
     }
-    MoveReminder(SelectedRow(), dueTime);
-    ShowSnoozeControls(false);
-    ShowReminderTimes(*SelectedReminder());
-    SyncNote(*SelectedReminder());
-}
-
-void TfmAlarmList::MoveReminder(int row, const QDateTime& dueTime) {
-    TReminderRow& reminder = FReminders[row];
-    NoteDB::WriteReminder(reminder.NoteId, {.dueText = DateTimeText::FromDateTime(dueTime)});
-    reminder.DueTime = dueTime;
-    Model().SetCell(row, IconColumn, DueCellOf(dueTime));
-    Model().SetCell(row, DateColumn, DateTimeText::DisplayDate(dueTime));
-    Model().SetCell(row, TimeColumn, DateTimeText::DisplayTime(dueTime));
-}
-
-void TfmAlarmList::SyncNote(const TReminderRow& reminder) {
-    if (TfmNote* preview = Preview(); preview && preview->NoteId() == reminder.NoteId) {
-        TfmUntil::Instance().ReloadNote(*preview);
-        preview->UpdateReminderIcon();
-    }
-    if (TfmNote* own = TfmUntil::Instance().FindNoteWindow(reminder.NoteId)) {
-        TfmUntil::Instance().ReloadNote(*own);
-        own->UpdateReminderIcon();
-    }
-    TfmUntil::Instance().ReloadDueList();
+    // The list fills again through ReminderChanged, the note still selected.
+    TfmUntil::Instance().ChangeReminder(SelectedReminder()->NoteId,
+                                        {.dueText = DateTimeText::FromDateTime(dueTime)});
 }
 
 void TfmAlarmList::imgClearAlarmClick() {
     const TReminderRow* selected = SelectedReminder();
     if (!selected)
         return;
-    const TReminderRow reminder = *selected;
     // A repeating reminder moves on from its planned time, whenever it is cleared.
+    ReminderChange change{.set = false};
     if (const std::optional<QDateTime> next = NextPlannedOccurrence(
-            reminder.RepeatCount, reminder.RepeatUnit, reminder.DueTime, Clock::Now())) {
-        const int row = SelectedRow();
-        MoveReminder(row, *next);
-        SyncNote(FReminders[row]);
-        Fill(); // keeps the note selected and shows its new times
-        return;
-    }
-    NoteDB::WriteReminder(reminder.NoteId, {.set = false});
-    if (TfmNote* own = TfmUntil::Instance().FindNoteWindow(reminder.NoteId)) {
-        TfmUntil::Instance().ReloadNote(*own);
-        own->UpdateReminderIcon();
-    }
-    TfmUntil::Instance().ReloadDueList();
-    Fill();
+            selected->RepeatCount, selected->RepeatUnit, selected->DueTime, Clock::Now()))
+        change = {.dueText = DateTimeText::FromDateTime(*next)};
+    TfmUntil::Instance().ChangeReminder(selected->NoteId, change);
 }
 
 void TfmAlarmList::imgTrashAlarmClick() {

@@ -40,6 +40,8 @@ protected:
     void NoteSelected(const TNoteListRow& row) override;
     // The time labels and snooze controls hidden.
     void SelectionCleared() override;
+    // Any reminder change, here or elsewhere, fills the list anew.
+    void NoteReminderChanged(int noteId) override;
 
 private:
     // A listed reminder, row for row with the grid.
@@ -57,10 +59,6 @@ private:
     void ShowReminderTimes(const TReminderRow& reminder);
     // The reminder of the selected row; none without a selected note.
     TReminderRow* SelectedReminder();
-    // Writes a new due time and shows it in the row.
-    void MoveReminder(int row, const QDateTime& dueTime);
-    // Brings the preview and the note's own window up to date with the store, and the due list.
-    void SyncNote(const TReminderRow& reminder);
     // The snooze amount typed, when it is a whole number above zero.
     std::optional<int> SnoozeAmount() const;
 

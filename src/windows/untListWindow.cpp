@@ -43,6 +43,8 @@ TListWindow::TListWindow(const TListWindowLayout& layout, TfmMessage& message)
     setFont(tahoma);
     CreateChrome(layout);
     CentreOnScreen(*this);
+    connect(&TfmUntil::Instance(), &TfmUntil::ReminderChanged, this,
+            [this](int noteId) { RunGuarded([this, noteId] { NoteReminderChanged(noteId); }); });
 }
 
 TListWindow::~TListWindow() {
@@ -208,6 +210,13 @@ void TListWindow::ShowPreview(const NoteRecord& record) {
     FPreview->SetModified(false);
     FPreview->show();
     FPreview->retShow()->viewport()->update();
+}
+
+void TListWindow::NoteReminderChanged(int noteId) {
+    if (!FPreview || FPreview->NoteId() != noteId)
+        return;
+    TfmUntil::Instance().ReloadNote(*FPreview);
+    FPreview->UpdateReminderIcon();
 }
 
 void TListWindow::HidePreview() {

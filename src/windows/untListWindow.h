@@ -88,6 +88,9 @@ protected:
     virtual void NoteSelected(const TNoteListRow& row);
     // Nothing is selected any more: what the window shows of a row besides the preview goes.
     virtual void SelectionCleared() {}
+    // A note's reminder changed (TfmUntil::ChangeReminder): by default a preview of that note
+    // shows its new reminder.
+    virtual void NoteReminderChanged(int noteId);
 
     // What every show does after the preview is made (not a restore from the minimised state).
     virtual void FormShow() {}

@@ -100,6 +100,7 @@ private slots:
     void quickSetWritesTheTimeAndKeepsTheRepeat();
     void repeatEntryWritesTheRepeat();
     void reminderChangeWhoseWriteFailsLeavesTheNoteAsStored();
+    void reminderChangedElsewhereShowsOnlyForThePalettesNote();
     void repeatText_data();
     void repeatText();
     void noteColourAndOnTopGoThroughTheNote();
@@ -696,7 +697,7 @@ void TestEditor::quickSetWritesTheTimeAndKeepsTheRepeat() {
     emit note->EditRequested();
     auto* repeat = FEditor->findChild<QLabel*>(QStringLiteral("Note_lblAlarmRep"));
     QCOMPARE(repeat->text(), QStringLiteral("Every 2 days"));
-    QSignalSpy dueList(FEditor.get(), &TfmEditor::DueListChanged);
+    QSignalSpy changed(&TfmUntil::Instance(), &TfmUntil::ReminderChanged);
 
     // Friday, 3 PM.
     FEditor->popAlarm()->actions().at(1)->menu()->actions().at(7)->trigger();
@@ -710,7 +711,7 @@ void TestEditor::quickSetWritesTheTimeAndKeepsTheRepeat() {
     QCOMPARE(repeat->text(), QStringLiteral("Every 2 days"));
     QCOMPARE(FEditor->findChild<QLabel*>(QStringLiteral("Note_lblAlarm"))->text(),
              DateTimeText::ForDisplay(due));
-    QCOMPARE(dueList.size(), 1);
+    QCOMPARE(changed.size(), 1);
 }
 
 void TestEditor::repeatEntryWritesTheRepeat() {
@@ -737,6 +738,26 @@ void TestEditor::repeatEntryWritesTheRepeat() {
     Click(Image(*FEditor, "Note_AlarmImg"));
     QTest::mouseClick(FEditor->findChild<QLabel*>(QStringLiteral("Note_lblAlarm")), Qt::LeftButton);
     QCOMPARE(requested, (QList<TfmNote*>{note, note}));
+}
+
+// Set Reminder and the Reminder List change reminders through the registry; the palette shows
+// the change for its own note and ignores other notes' changes.
+void TestEditor::reminderChangedElsewhereShowsOnlyForThePalettesNote() {
+    TfmNote* note = OpenWithPalette();
+    QVERIFY(note);
+    const int other = InsertTestNote({});
+    auto* due = FEditor->findChild<QLabel*>(QStringLiteral("Note_lblAlarm"));
+    const QDateTime when(QDate(2030, 1, 2), QTime(9, 0));
+    const ReminderChange set{
+        .set = true, .dueText = DateTimeText::FromDateTime(when), .repeat = NoteRepeat{3, 2}};
+
+    QVERIFY(TfmUntil::Instance().ChangeReminder(other, set));
+    QCOMPARE(due->text(), QStringLiteral("Click here to set Reminder"));
+    QVERIFY(TfmUntil::Instance().ChangeReminder(note->NoteId(), set));
+    QCOMPARE(due->text(), DateTimeText::ForDisplay(when));
+    QCOMPARE(FEditor->findChild<QLabel*>(QStringLiteral("Note_lblAlarmRep"))->text(),
+             QStringLiteral("Every 3 hours"));
+    QVERIFY(Image(*FEditor, "Note_AlarmRImg")->isEnabled());
 }
 
 void TestEditor::reminderChangeWhoseWriteFailsLeavesTheNoteAsStored() {

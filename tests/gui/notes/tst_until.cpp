@@ -9,6 +9,7 @@
 #include "untDatabaseError.h"
 #include "untDateTime.h"
 #include "untNewNote.h"
+#include "untNoteDB.h"
 #include "untNoteLoader.h"
 
 #include <QPointer>
@@ -57,6 +58,9 @@ private slots:
     void trashNoteTellsOfEveryTrashOnce();
     void restoreWhoseWriteFailsLeavesTheNoteInTheTrash();
     void dueListRefreshesGoToTheReminders();
+    void reminderChangeReachesEveryWindowOfTheNote_data();
+    void reminderChangeReachesEveryWindowOfTheNote();
+    void reminderChangeWhoseWriteFailsChangesNothing();
     void reminderIconClickIsPassedOnWithItsNote();
     void saveAllModifiedNotesWritesOnlyChangedNotes();
     void saveAllModifiedNotesReachesMemoboardNotes();
@@ -230,6 +234,76 @@ void TestUntil::dueListRefreshesGoToTheReminders() {
     // A trashed note asks for a fresh due list.
     note->menuTrashNoteClick();
     QCOMPARE(reloads, 2);
+}
+
+void TestUntil::reminderChangeReachesEveryWindowOfTheNote_data() {
+    QTest::addColumn<bool>("onATab");
+    QTest::newRow("desktop note") << false;
+    QTest::newRow("memoboard note") << true;
+}
+
+// Set, move the time, then clear: each is one write, and each time the note's window, the due
+// list and the listeners learn of it once.
+void TestUntil::reminderChangeReachesEveryWindowOfTheNote() {
+    QFETCH(bool, onATab);
+    TestNoteRow row;
+    row.parentId = onATab ? 7 : 0;
+    QWidget memoboard;
+    QWidget page(&memoboard);
+    TfmNote* note = TfmUntil::Instance().OpenNote(
+        InsertTestNote(row), onATab ? &memoboard : nullptr, onATab ? &page : nullptr);
+    TfmNote* other = Open();
+    const int id = note->NoteId();
+    int reloads = 0;
+    TfmUntil::Instance().SetDueListReload([&reloads] { ++reloads; });
+    QSignalSpy changed(&TfmUntil::Instance(), &TfmUntil::ReminderChanged);
+    NoteWriteLog log;
+
+    const QDateTime due(QDate(2030, 1, 1), QTime(9, 0));
+    QVERIFY(TfmUntil::Instance().ChangeReminder(
+        id, {.set = true, .dueText = DateTimeText::FromDateTime(due), .repeat = NoteRepeat{2, 3}}));
+    QVERIFY(note->HasReminder());
+    QCOMPARE(note->ReminderTime(), due);
+    QCOMPARE(note->RepeatUnit(), 3);
+    QVERIFY(note->ReminderIconShown());
+    QVERIFY(!other->HasReminder());
+
+    const QDateTime later = due.addDays(1);
+    QVERIFY(
+        TfmUntil::Instance().ChangeReminder(id, {.dueText = DateTimeText::FromDateTime(later)}));
+    QCOMPARE(note->ReminderTime(), later);
+    QCOMPARE(note->RepeatCount(), 2);
+
+    QVERIFY(TfmUntil::Instance().ChangeReminder(id, {.set = false}));
+    QVERIFY(!note->HasReminder());
+    QVERIFY(!note->ReminderIconShown());
+    QCOMPARE(NoteColumn(id, QStringLiteral("Type2")), QStringLiteral("1"));
+
+    QCOMPARE(log.Writes(QStringLiteral("Type2")).size(), 2);
+    QCOMPARE(log.Writes(QStringLiteral("NTime")).size(), 2);
+    QCOMPARE(reloads, 3);
+    QCOMPARE(changed.size(), 3);
+    for (const QList<QVariant>& signal : changed)
+        QCOMPARE(signal.first().toInt(), id);
+}
+
+void TestUntil::reminderChangeWhoseWriteFailsChangesNothing() {
+    TfmNote* note = Open();
+    int reloads = 0;
+    TfmUntil::Instance().SetDueListReload([&reloads] { ++reloads; });
+    QSignalSpy changed(&TfmUntil::Instance(), &TfmUntil::ReminderChanged);
+
+    QVERIFY(RunSQL(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF Type2 ON Note "
+                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    const QDateTime due(QDate(2030, 1, 1), QTime(9, 0));
+    QVERIFY(!TfmUntil::Instance().ChangeReminder(
+        note->NoteId(), {.set = true, .dueText = DateTimeText::FromDateTime(due)}));
+    // One statement: the due time was not written without its flag either.
+    QCOMPARE(NoteColumn(note->NoteId(), QStringLiteral("NTime")), QStringLiteral("0"));
+    QVERIFY(!note->HasReminder());
+    QVERIFY(!note->ReminderIconShown());
+    QCOMPARE(reloads, 0);
+    QCOMPARE(changed.size(), 0);
 }
 
 void TestUntil::reminderIconClickIsPassedOnWithItsNote() {

@@ -75,6 +75,7 @@ private slots:
     void refusedRepeatCountWritesNothing();
     void refusedSnoozeAmountChangesNothing();
     void failedDueTimeWriteLeavesTheNoteWithoutReminder();
+    void changeMadeElsewhereShowsUnlessThePanelWasChanged();
     void reminderIconAgainHidesAndDiscards();
     void hidingTheNoteDiscards();
     void takesTheKeyboardAndGivesItBackToTheNote();
@@ -224,7 +225,7 @@ void TestSetAlarm::timePickerAloneSetsAReminderOnTheWholeMinute() {
 
 void TestSetAlarm::repeatOnANewReminderIsStored() {
     TfmNote* note = Open();
-    QSignalSpy saved(FPanel.get(), &TfmSetAlarm::ReminderSaved);
+    QSignalSpy saved(&TfmUntil::Instance(), &TfmUntil::ReminderChanged);
     FPanel->ToggleFor(note);
     Click("ckbxRepeat");
     QVERIFY(Control<QCheckBox>("ckbxSetAlarm")->isChecked());
@@ -239,6 +240,7 @@ void TestSetAlarm::repeatOnANewReminderIsStored() {
     QCOMPARE(NoteColumn(id, QStringLiteral("TimeOutType")), QStringLiteral("3"));
     QCOMPARE(note->RepeatUnit(), int(RepeatUnit::Days));
     QCOMPARE(saved.count(), 1);
+    QCOMPARE(saved.first().first().toInt(), id);
 }
 
 void TestSetAlarm::snoozeCountsFromNow_data() {
@@ -415,6 +417,29 @@ void TestSetAlarm::failedDueTimeWriteLeavesTheNoteWithoutReminder() {
     QCOMPARE(NoteColumn(note->NoteId(), QStringLiteral("Type2")), QStringLiteral("1"));
     QCOMPARE(NoteColumn(note->NoteId(), QStringLiteral("NTime")), QStringLiteral("0"));
     QVERIFY(!note->HasReminder());
+    // The panel stays open with the person's choice, to try again or cancel.
+    QVERIFY(FPanel->isVisible());
+    QVERIFY(FPanel->IsModified());
+    QCOMPARE(FDueListReloads, 0);
+    Click("imgOK");
+    QCOMPARE(StoredDue(note->NoteId()), At(11, 0));
+    QVERIFY(note->HasReminder());
+}
+
+void TestSetAlarm::changeMadeElsewhereShowsUnlessThePanelWasChanged() {
+    TfmNote* note = Open(ReminderRow(At(12, 0)));
+    FPanel->ToggleFor(note);
+    QVERIFY(TfmUntil::Instance().ChangeReminder(
+        note->NoteId(), {.dueText = DateTimeText::FromDateTime(At(14, 0))}));
+    QCOMPARE(FPanel->DueValue(), At(14, 0));
+    QVERIFY(!FPanel->IsModified());
+
+    Control<QTimeEdit>("dtpkTime")->setTime(QTime(15, 0));
+    QVERIFY(TfmUntil::Instance().ChangeReminder(
+        note->NoteId(), {.dueText = DateTimeText::FromDateTime(At(16, 0))}));
+    QCOMPARE(FPanel->DueValue(), At(15, 0));
+    Click("imgOK");
+    QCOMPARE(StoredDue(note->NoteId()), At(15, 0));
 }
 
 void TestSetAlarm::reminderIconAgainHidesAndDiscards() {

@@ -54,6 +54,8 @@ private slots:
     void thePreviewFollowsTheWindow();
     void refillShowsTheSelectedReminderAfreshOrNothingOfAGoneOne_data();
     void refillShowsTheSelectedReminderAfreshOrNothingOfAGoneOne();
+    void reminderChangedElsewhereShowsAtOnce();
+    void snoozeWhoseWriteFailsLeavesTheRowAsStored();
 
 private:
     // A note with a reminder at `due`, repeating every `count` units of `unit` (0: once).
@@ -376,6 +378,43 @@ void TestAlarmList::refillShowsTheSelectedReminderAfreshOrNothingOfAGoneOne() {
         QCOMPARE(FWindow->lblAlarmTime()->text(), Moment(later));
         QVERIFY(PreviewShowsNoteAtMarker(*FWindow, selected));
     }
+}
+
+// The palette and Set Reminder change reminders through the registry; an open list follows.
+void TestAlarmList::reminderChangedElsewhereShowsAtOnce() {
+    const int id = Reminder(QStringLiteral("due"), Now.addSecs(-60));
+    Open();
+    QVERIFY(FWindow->SelectNote(id));
+    QVERIFY(SnoozeShown());
+
+    const QDateTime later = Now.addDays(2);
+    QVERIFY(
+        TfmUntil::Instance().ChangeReminder(id, {.dueText = DateTimeText::FromDateTime(later)}));
+    QCOMPARE(GridColumn(*FWindow, 1),
+             QStringList{QLocale().toString(later.date(), QLocale::ShortFormat)});
+    QCOMPARE(FWindow->lblAlarmTime()->text(), Moment(later));
+    QVERIFY(!SnoozeShown());
+    QCOMPARE(AlarmPicture(*FWindow->Preview()), QStringLiteral("n_alarm"));
+
+    const int added = InsertTestNote({});
+    QVERIFY(TfmUntil::Instance().ChangeReminder(
+        added, {.set = true, .dueText = DateTimeText::FromDateTime(Now.addDays(1))}));
+    QCOMPARE(FWindow->Model().NoteCount(), 2);
+    QCOMPARE(FWindow->SelectedNote()->NoteId, id);
+}
+
+void TestAlarmList::snoozeWhoseWriteFailsLeavesTheRowAsStored() {
+    const int id = Reminder(QStringLiteral("wake"), Now.addSecs(-60));
+    Open();
+    FWindow->Grid()->selectRow(0);
+    const QStringList times = GridColumn(*FWindow, 2);
+    QVERIFY(RunSQL(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF NTime ON Note "
+                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    Press(*FWindow, "imgSnoozefor");
+    QCOMPARE(NoteColumn(id, QStringLiteral("NTime")), DateTimeText::FromDateTime(Now.addSecs(-60)));
+    QCOMPARE(GridColumn(*FWindow, 2), times);
+    QCOMPARE(GridColumn(*FWindow, 0), QStringList{"1"});
+    QVERIFY(SnoozeShown());
 }
 
 QTEST_MAIN(TestAlarmList)
