@@ -197,12 +197,12 @@ QVariant ColumnValue(const SQLite::Column& column, const std::optional<FieldDef>
     return {};
 }
 
-bool Execute(SQLite::Database& connection, const QString& sql, const SqlParams& params) {
+// Runs `run` (which executes a statement of `sql`); a failure is logged and reported, and
+// answers false.
+bool RunReported(const QString& sql, const std::function<void()>& run) {
     try {
         TfmData::Instance().ThrowIfFailureInjected();
-        SQLite::Statement statement(connection, sql.toStdString());
-        Bind(statement, params);
-        statement.exec();
+        run();
         return true;
     } catch (const SQLite::Exception& error) {
         qCWarning(lcStorage) << "statement failed:" << error.what() << "SQL:" << sql;
@@ -212,6 +212,14 @@ bool Execute(SQLite::Database& connection, const QString& sql, const SqlParams& 
         qCWarning(lcStorage) << "statement failed:" << error.what() << "SQL:" << sql;
         return false;
     }
+}
+
+bool Execute(SQLite::Database& connection, const QString& sql, const SqlParams& params) {
+    return RunReported(sql, [&] {
+        SQLite::Statement statement(connection, sql.toStdString());
+        Bind(statement, params);
+        statement.exec();
+    });
 }
 
 } // namespace
@@ -235,6 +243,24 @@ bool RunSQLParams(const QString& sql, const SqlParams& params) {
 
 bool RunOnConnection(SQLite::Database& connection, const QString& sql, const SqlParams& params) {
     return Execute(connection, sql, params);
+}
+
+RepeatedStatement::RepeatedStatement(SQLite::Database& connection, QString sql)
+    : FConnection(connection), FSql(std::move(sql)) {}
+
+RepeatedStatement::~RepeatedStatement() = default;
+
+bool RepeatedStatement::Run(const SqlParams& params) {
+    return RunReported(FSql, [&] {
+        if (!FStatement)
+            FStatement = std::make_unique<SQLite::Statement>(FConnection, FSql.toStdString());
+        // A failed run leaves the statement with its error and its values bound; the reset's
+        // answer is that old error, not news.
+        FStatement->tryReset();
+        FStatement->clearBindings();
+        Bind(*FStatement, params);
+        FStatement->exec();
+    });
 }
 
 void QueryInto(const QString& sql, Dataset& dataset) {

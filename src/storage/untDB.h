@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace SQLite {
@@ -117,6 +118,24 @@ bool RunSQL(const QString& sql);
 bool RunSQLParams(const QString& sql, const SqlParams& params);
 // The same on a connection the caller owns, for callers that need its last inserted row id.
 bool RunOnConnection(SQLite::Database& connection, const QString& sql, const SqlParams& params);
+
+// One statement run many times with new values (a bulk insert): SQLite parses it at the first
+// Run only, and each Run binds, executes and resets it. A failure is logged and reported as
+// RunOnConnection's, and answers false. The connection must outlive the object.
+class RepeatedStatement {
+public:
+    RepeatedStatement(SQLite::Database& connection, QString sql);
+    ~RepeatedStatement();
+    RepeatedStatement(const RepeatedStatement&) = delete;
+    RepeatedStatement& operator=(const RepeatedStatement&) = delete;
+
+    bool Run(const SqlParams& params);
+
+private:
+    SQLite::Database& FConnection;
+    QString FSql;
+    std::unique_ptr<SQLite::Statement> FStatement;
+};
 
 // Queries replace the dataset's content with the whole result, positioned on its first row.
 // A failure throws DatabaseError and leaves the dataset as it was.

@@ -254,13 +254,7 @@ private:
         const auto bytes = [&](const char* name, int index) {
             return SqlParam{QString::fromLatin1(name), fields.Decoded(index)};
         };
-        Insert(fields.LineNumber(),
-               QStringLiteral("INSERT INTO "
-                              "Note(ParentId,Position,Content,Rtf,Color,Type,Type2,Type3,NoteType,"
-                              "Size,CreateTime,ModifyTime,NTime,TimeOut,TimeOutType)VALUES(:"
-                              "ParentId,:Position,:Content,:Rtf,:Color,:Type,:Type2,:Type3,:"
-                              "NoteType,:Size,:CreateTime,:ModifyTime,:NTime,:TimeOut,:"
-                              "TimeOutType);"),
+        Insert(fields.LineNumber(), FNoteInsert,
                {integer("ParentId", 0), pair("Position", 1), bytes("Content", 2), bytes("Rtf", 3),
                 integer("Color", 4), integer("Type", 5), integer("Type2", 6), integer("Type3", 7),
                 integer("NoteType", 8), pair("Size", 9), dateTime("CreateTime", 10, 25),
@@ -272,25 +266,36 @@ private:
     int InsertMemoboardRow(const RecordFields& fields, const QString& caption) {
         // Only the file-name part of a picture name is kept, so it cannot point elsewhere.
         const QString bgimg = BareFileName(QString::fromUtf8(fields.Decoded(4)));
-        return Insert(
-            fields.LineNumber(),
-            QStringLiteral("INSERT INTO Memoboard(ParentId,Caption,Position,Color,Bgimg,BgColor) "
-                           "VALUES(:ParentId,:Caption,:Position,:Color,:Bgimg,:BgColor);"),
-            {{QStringLiteral("ParentId"), fields.Integer(0)},
-             {QStringLiteral("Caption"), caption},
-             {QStringLiteral("Position"), fields.IntegerText(2)},
-             {QStringLiteral("Color"), fields.Integer(3)},
-             {QStringLiteral("Bgimg"), bgimg},
-             {QStringLiteral("BgColor"), fields.Integer(5)}});
+        return Insert(fields.LineNumber(), FMemoboardInsert,
+                      {{QStringLiteral("ParentId"), fields.Integer(0)},
+                       {QStringLiteral("Caption"), caption},
+                       {QStringLiteral("Position"), fields.IntegerText(2)},
+                       {QStringLiteral("Color"), fields.Integer(3)},
+                       {QStringLiteral("Bgimg"), bgimg},
+                       {QStringLiteral("BgColor"), fields.Integer(5)}});
     }
 
-    int Insert(int lineNumber, const QString& sql, const SqlParams& params) {
-        if (!RunOnConnection(FConnection, sql, params))
+    int Insert(int lineNumber, RepeatedStatement& insert, const SqlParams& params) {
+        if (!insert.Run(params))
             Fail(lineNumber, QStringLiteral("the database refused the record"));
         return static_cast<int>(FConnection.getLastInsertRowid());
     }
 
     SQLite::Database& FConnection;
+    // Prepared once for the whole file: parsing the insert again for each of thousands of
+    // notes was a third of an import's time.
+    RepeatedStatement FNoteInsert{
+        FConnection,
+        QStringLiteral("INSERT INTO "
+                       "Note(ParentId,Position,Content,Rtf,Color,Type,Type2,Type3,NoteType,"
+                       "Size,CreateTime,ModifyTime,NTime,TimeOut,TimeOutType)VALUES(:"
+                       "ParentId,:Position,:Content,:Rtf,:Color,:Type,:Type2,:Type3,:"
+                       "NoteType,:Size,:CreateTime,:ModifyTime,:NTime,:TimeOut,:"
+                       "TimeOutType);")};
+    RepeatedStatement FMemoboardInsert{
+        FConnection,
+        QStringLiteral("INSERT INTO Memoboard(ParentId,Caption,Position,Color,Bgimg,BgColor) "
+                       "VALUES(:ParentId,:Caption,:Position,:Color,:Bgimg,:BgColor);")};
     const TNameMemoboard& FNameMemoboard;
     QString FFileCaption;
     QString FCaption;

@@ -25,6 +25,7 @@ private slots:
     void fieldKindFromDeclaredType();
     void characterFieldsAreCutToTheirSize();
     void injectedFailureReachesStatementsAndQueries();
+    void repeatedStatementRunsAgainAfterAFailedRun();
 };
 
 void TestAccessLayer::firstStartCreatesFolderAndFourTables() {
@@ -194,6 +195,28 @@ void TestAccessLayer::injectedFailureReachesStatementsAndQueries() {
     Dataset dataset;
     QVERIFY_THROWS_EXCEPTION(DatabaseError, QueryInto("select 1", dataset));
     QVERIFY(RunSQL("update note set Color=1"));
+}
+
+// Each run takes only its own values: a failed run leaves nothing bound or half-run behind.
+void TestAccessLayer::repeatedStatementRunsAgainAfterAFailedRun() {
+    TestDataFolder folder;
+    CreateSchema();
+    QVERIFY(RunSQL("CREATE TABLE Pair(Name TEXT NOT NULL UNIQUE, Amount INTEGER)"));
+    RepeatedStatement insert(TfmData::Instance().Connection(),
+                             "INSERT INTO Pair(Name,Amount) VALUES(:Name,:Amount)");
+    QVERIFY(insert.Run({{"Name", "one"}, {"Amount", 1}}));
+    QVERIFY(!insert.Run({{"Name", "one"}, {"Amount", 2}})); // not unique
+    QVERIFY(insert.Run({{"Name", "two"}}));                 // Amount unbound: NULL
+    TfmData::Instance().FailNextStatements(1);
+    QVERIFY(!insert.Run({{"Name", "three"}, {"Amount", 3}}));
+    QVERIFY(insert.Run({{"Name", "four"}, {"Amount", 4}}));
+
+    Dataset rows;
+    QueryInto("SELECT Name, ifnull(Amount,'null') AS Amount FROM Pair ORDER BY rowid", rows);
+    QStringList stored;
+    for (const Dataset::Row row : rows)
+        stored << row.FieldByName("Name").AsString() + '=' + row.FieldByName("Amount").AsString();
+    QCOMPARE(stored, (QStringList{"one=1", "two=null", "four=4"}));
 }
 
 QTEST_GUILESS_MAIN(TestAccessLayer)
