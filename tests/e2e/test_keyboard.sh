@@ -36,17 +36,20 @@ xdotool key Return
 e2e_wait_for 5 active_has_size 172x120 || e2e_fail "the size box did not give the keyboard back"
 
 # Set Reminder: the time typed, then the date one year on (Shift+Tab steps back through the
-# time's sections to the date's last one, its year).
+# time's sections to the date's last one, its year). The hour typed is never the one shown:
+# typing the shown hour leaves the field's value as it was, and the field then takes the ":"
+# as a step past the minutes, so the minutes typed would land in the seconds.
+typed_hour=$(printf '%02d' $(((10#$(date +%H) + 2) % 24)))
 xdotool key shift+F10
 sleep 0.5
 xdotool key r
 e2e_wait_for 5 active_has_size 440x281 || e2e_fail "Set Reminder did not take the keyboard"
 sleep 0.5
-xdotool type --delay 50 "09:45"
+xdotool type --delay 50 "$typed_hour:45"
 xdotool key shift+Tab shift+Tab shift+Tab Up Return
 e2e_wait_for 5 active_has_size 172x120 || e2e_fail "Set Reminder did not give the keyboard back"
 expected=$(sqlite3 :memory: "select printf('%.10f', julianday(date('now', 'localtime', \
-    '+1 year') || ' 09:45') - julianday('1899-12-30'))")
+    '+1 year') || ' $typed_hour:45') - julianday('1899-12-30'))")
 stored_near_expected() {
     awk -v stored="$(e2e_db "select NTime from Note where Id=1")" -v expected="$expected" \
         'BEGIN { d = stored - expected; exit !(d < 0.0007 && d > -0.0007) }'
