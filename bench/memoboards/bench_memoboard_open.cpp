@@ -2,9 +2,10 @@
 // Opening a memoboard whose tab holds 100, 1,000 and 10,000 notes: the time until the window
 // is shown and answers input (FirstPaint), until every note can be seen and reached (the board
 // opens no more note windows on its own: AllReachable, the benchmark's time), until "go to note"
-// has shown the note lying farthest from the view (GoToFar), the peak memory (VmHWM) and the
-// memory left once the board has closed. The floor (BoardFloor) is one plain widget that paints
-// the same notes' text in the same rectangles. Run with QT_QPA_PLATFORM=offscreen.
+// has shown the note lying farthest from the view (GoToFar) and until the notes around it are
+// there too (GoToFarFilled), the resident memory before (Before), at the peak (VmHWM) and once
+// the board has closed (Closed). The floor (BoardFloor) is one plain widget that paints the same
+// notes' text in the same rectangles. Run with QT_QPA_PLATFORM=offscreen.
 #include "frmData.h"
 #include "frmMemoboard.h"
 #include "frmMemoboardData.h"
@@ -105,9 +106,11 @@ void ProcessEventsUntil(const std::function<bool()>& done) {
         QCoreApplication::processEvents();
 }
 
+// Closes the board and lets the event loop run once more, as it does after the user closes it.
 void CloseBoard(TfmMemoboard* window) {
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
 }
 
 double ElapsedMs(const QElapsedTimer& clock) {
@@ -119,6 +122,7 @@ void MemoboardOpen(benchmark::State& state) {
     BoardStore store(notes);
     for (auto _ : state) {
         ResetPeak();
+        state.counters["Before_MB"] = StatusMB("VmRSS");
         QElapsedTimer clock;
         clock.start();
         TfmMemoboard* window = TfmMemoboardData::Instance().OpenMemoboard(store.Board().MemoboardId,
@@ -132,8 +136,9 @@ void MemoboardOpen(benchmark::State& state) {
         goTo.start();
         TfmMemoboardData::Instance().ShowNoteOnMemoboard(store.FarNote());
         QCoreApplication::processEvents();
-        ProcessEventsUntil([window] { return !window->IsLoadingNotes(); });
         state.counters["GoToFar_ms"] = ElapsedMs(goTo);
+        ProcessEventsUntil([window] { return !window->IsLoadingNotes(); });
+        state.counters["GoToFarFilled_ms"] = ElapsedMs(goTo);
         state.counters["Windows"] = double(window->Notes().size());
         state.counters["Peak_MB"] = StatusMB("VmHWM");
 
@@ -174,6 +179,7 @@ void BoardFloor(benchmark::State& state) {
     BoardStore store(notes);
     for (auto _ : state) {
         ResetPeak();
+        state.counters["Before_MB"] = StatusMB("VmRSS");
         QElapsedTimer clock;
         clock.start();
         auto* floor = new TFloorBoard(NoteDB::ListForLoading(0, store.Board().TabId));
