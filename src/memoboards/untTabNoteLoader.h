@@ -36,7 +36,7 @@ public:
     using TKeepOpen = std::function<bool(const TfmNote*)>;
 
     // How many windows open before the first paint; the rest follow from the event loop.
-    static constexpr int OpenedAtOnce = 50;
+    static constexpr int OpenedAtOnce = 25;
     // How long one slice of the event loop may spend opening windows.
     static constexpr int SliceMs = 25;
     // Notes this close to the visible part of the page have windows, so a short scroll shows
