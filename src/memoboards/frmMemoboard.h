@@ -37,9 +37,10 @@ struct TLTabInfo {
 
 // The window of one memoboard: a skinned borderless window with a title bar, five toolbar
 // buttons, the tab strip and one page per tab, on which the tab's notes lie as child note
-// windows; only the active tab's page shows. It manages tabs (new, delete, rename, move,
-// colours, background picture) and deletes or exports the memoboard; its notes (current note,
-// new note, cascade) are TBoardNotes' job, its menus TBoardMenus'. Opened only through
+// windows (only those near the page's view have one: TTabNoteLoader); only the active tab's
+// page shows. It manages tabs (new, delete, rename, move, colours, background picture) and
+// deletes or exports the memoboard; its notes (current note, new note, cascade) are
+// TBoardNotes' job, its menus TBoardMenus'. Opened only through
 // TfmMemoboardData::OpenMemoboard, at most once per board.
 class TfmMemoboard : public QWidget {
     Q_OBJECT
