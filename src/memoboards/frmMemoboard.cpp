@@ -324,17 +324,24 @@ void TfmMemoboard::PaintBackground() {
 void TfmMemoboard::LoadTabNotes(TLTabInfo& entry, int orderCode) {
     QWidget* box = entry.Page->Box();
     auto* loader = new TTabNoteLoader(
-        NoteDB::ListForLoading(orderCode, entry.TabId),
+        NoteDB::ListLayouts(orderCode, entry.TabId), entry.TabId, *entry.Page,
         [this, box](const NoteRecord& row) {
             return TfmUntil::Instance().OpenListedNote(row, this, box);
         },
-        entry.Page);
+        [this](const TfmNote* note) { return note == CurrentNote(); });
     connect(loader, &TTabNoteLoader::NoteOpened, this, [this](TfmNote* note) {
-        AdoptNote(note);
+        FNotes->Adopt(note);
         note->DeactivateInMemoboard();
     });
     entry.Loader = loader;
     loader->Start();
+}
+
+TTabNoteLoader* TfmMemoboard::LoaderOfTab(int tabId) const {
+    for (const TLTabInfo& entry : FTabList)
+        if (!entry.Deleted && entry.TabId == tabId)
+            return entry.Loader;
+    return nullptr;
 }
 
 TfmNote* TfmMemoboard::NoteWindowNow(int noteId) {
@@ -345,6 +352,17 @@ TfmNote* TfmMemoboard::NoteWindowNow(int noteId) {
             if (TfmNote* note = entry.Loader->OpenNow(noteId))
                 return note;
     return nullptr;
+}
+
+void TfmMemoboard::ScrollToNote(TfmNote* note) {
+    if (TTabPage* page = PageOfTab(note->ParentId()))
+        page->ensureWidgetVisible(note);
+}
+
+void TfmMemoboard::ForgetNote(int noteId) {
+    for (const TLTabInfo& entry : FTabList)
+        if (!entry.Deleted && entry.Loader)
+            entry.Loader->Forget(noteId);
 }
 
 bool TfmMemoboard::IsLoadingNotes() const {
@@ -360,6 +378,8 @@ void TfmMemoboard::StopLoading(TLTabInfo& entry) {
 
 void TfmMemoboard::AdoptNote(TfmNote* note) {
     FNotes->Adopt(note);
+    if (TTabNoteLoader* loader = LoaderOfTab(note->ParentId()))
+        loader->Take(note);
 }
 
 QList<TfmNote*> TfmMemoboard::Notes() const {
@@ -432,19 +452,23 @@ void TfmMemoboard::SwitchPage(TTabPanel* tab) {
 
 TfmNote* TfmMemoboard::NewNoteOnTab(int kind) {
     TLTabInfo* entry = CurrentEntry();
-    if (!entry || !entry->Page)
+    if (!entry || !entry->Page || !entry->Loader)
         return nullptr;
-    return FNotes->NewNote(kind, entry->TabId, *entry->Page, entry->NextNote);
+    TTabNoteLoader* loader = entry->Loader;
+    TfmNote* note =
+        FNotes->NewNote(kind, entry->TabId, *entry->Page, entry->NextNote,
+                        [loader](const QPoint& place) { return loader->NoteLiesAt(place); });
+    loader->Take(note);
+    return note;
 }
 
 void TfmMemoboard::Cascade(CascadeOrder order) {
     TLTabInfo* entry = CurrentEntry();
-    if (!entry || !entry->Page)
+    if (!entry || !entry->Page || !entry->Loader)
         return;
-    // Every note of the page takes its place.
-    if (entry->Loader)
-        entry->Loader->FinishNow();
-    FNotes->Cascade(order, entry->TabId, entry->Page->size());
+    // Every note of the page takes its place, with a window or not.
+    entry->Loader->Arrange(
+        TBoardNotes::Cascade(order, entry->TabId, entry->Loader->Places(), entry->Page->size()));
 }
 
 void TfmMemoboard::actNewTabExecute() {
@@ -458,7 +482,7 @@ void TfmMemoboard::actNewTabExecute() {
     tab.Color = color;
     tab.BgColor = color;
     tab.Position = 3;
-    BuildPage(tab);
+    LoadTabNotes(BuildPage(tab), 0);
     FTabEx->AppendTab(id, tab.Caption, TabHeight, TabMinimumWidth, color);
     FTabEx->ActivateTabById(id);
 }

@@ -31,15 +31,16 @@ struct TLTabInfo {
     TTabInfo Info;
     // Where the next new note on the tab goes.
     QPoint NextNote{6, 6};
-    // Opens the tab's notes; a child of the page.
+    // Opens the windows of the tab's notes near the view; a child of the page.
     QPointer<TTabNoteLoader> Loader;
 };
 
 // The window of one memoboard: a skinned borderless window with a title bar, five toolbar
 // buttons, the tab strip and one page per tab, on which the tab's notes lie as child note
-// windows; only the active tab's page shows. It manages tabs (new, delete, rename, move,
-// colours, background picture) and deletes or exports the memoboard; its notes (current note,
-// new note, cascade) are TBoardNotes' job, its menus TBoardMenus'. Opened only through
+// windows (only those near the page's view have one: TTabNoteLoader); only the active tab's
+// page shows. It manages tabs (new, delete, rename, move, colours, background picture) and
+// deletes or exports the memoboard; its notes (current note, new note, cascade) are
+// TBoardNotes' job, its menus TBoardMenus'. Opened only through
 // TfmMemoboardData::OpenMemoboard, at most once per board.
 class TfmMemoboard : public QWidget {
     Q_OBJECT
@@ -78,13 +79,17 @@ public:
     // The open notes of the window (TBoardNotes::Notes, Find).
     QList<TfmNote*> Notes() const;
     TfmNote* FindNoteWindow(int noteId) const;
-    // The note's window, opened ahead of its turn when its page is still opening its notes;
+    // The note's window, opened now when it has none (out of view, or still waiting its turn);
     // none when the note is on none of this window's pages.
     TfmNote* NoteWindowNow(int noteId);
-    // Whether a page is still opening its notes.
+    // Whether a page is still opening the windows of notes near its view.
     bool IsLoadingNotes() const;
-    // Takes a note window opened on one of this window's pages.
+    // Takes a note window opened on one of this window's pages; it lies in front of the others.
     void AdoptNote(TfmNote* note);
+    // Scrolls the note's page so the note is in view.
+    void ScrollToNote(TfmNote* note);
+    // The note left its tab (trashed from a list while it had no window): no page shows it.
+    void ForgetNote(int noteId);
     // Adds the page of a tab moved onto this memoboard and shows it.
     void ShowMovedTab(const TTabInfo& tab);
 
@@ -164,6 +169,7 @@ private:
     TLTabInfo& BuildPage(const TTabInfo& tab);
     void PaintPage(const TLTabInfo& entry);
     void LoadTabNotes(TLTabInfo& entry, int orderCode);
+    TTabNoteLoader* LoaderOfTab(int tabId) const;
     // Drops the notes the page has not opened yet: the page or the window is going away.
     void StopLoading(TLTabInfo& entry);
     void SwitchPage(TTabPanel* tab);

@@ -17,6 +17,9 @@
 #include "untTabPage.h"
 
 #include <QLoggingCategory>
+#include <QTimer>
+
+#include <malloc.h>
 
 namespace {
 
@@ -37,6 +40,12 @@ void BringForward(TfmMemoboard& window) {
     window.activateWindow();
 }
 
+// A closed board's note windows leave much of the heap free but scattered, and the C library
+// keeps such pages: they are handed back to the system once the window and its notes are gone.
+void ReturnFreedMemory() {
+    QTimer::singleShot(0, [] { malloc_trim(0); });
+}
+
 } // namespace
 
 TfmMemoboardData& TfmMemoboardData::Instance() {
@@ -47,6 +56,12 @@ TfmMemoboardData& TfmMemoboardData::Instance() {
 TfmMemoboardData::TfmMemoboardData() {
     connect(&TfmUntil::Instance(), &TfmUntil::NoteMovedToTab, this, [this](int noteId, int tabId) {
         RunGuarded([this, noteId, tabId] { NoteMovedToTab(noteId, tabId); });
+    });
+    // A note trashed from a list while it had no window must not show again on its page.
+    connect(&TfmUntil::Instance(), &TfmUntil::NoteTrashed, this, [this](int noteId) {
+        for (const TLMemoboardinfo& info : FMemoboardList)
+            if (info.Window)
+                info.Window->ForgetNote(noteId);
     });
 }
 
@@ -87,6 +102,7 @@ TfmMemoboard* TfmMemoboardData::CreateWindow(int memoboardId, int tabId) {
     connect(window, &TfmMemoboard::ImportRequested, this, [this, window] { ImportDialog(window); });
     connect(window, &TfmMemoboard::CaptionChanged, this, &TfmMemoboardData::SetMemoboardCaption);
     connect(window, &TfmMemoboard::Closed, this, &TfmMemoboardData::UnregisterMemoboard);
+    connect(window, &QObject::destroyed, this, &ReturnFreedMemory);
     connect(window, &TfmMemoboard::HelpRequested, this, &TfmMemoboardData::HelpRequested);
     connect(window, &TfmMemoboard::TrashListRequested, this, &TfmMemoboardData::TrashListRequested);
     connect(window, &TfmMemoboard::FindNotesRequested, this, &TfmMemoboardData::FindNotesRequested);
@@ -168,6 +184,7 @@ void TfmMemoboardData::ShowNoteOnMemoboard(int noteId) {
         shown->show();
     window->SetCurrentNote(shown);
     shown->raise();
+    window->ScrollToNote(shown);
     ShakeNote(*shown, [this, noteId] { emit NoteShown(noteId); });
 }
 

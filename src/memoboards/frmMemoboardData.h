@@ -57,9 +57,9 @@ public:
     TfmNote* LoadNoteOnTab(int noteId, TfmMemoboard& memoboard, QWidget* box);
 
     // "Go to note" of the find, trash and reminder lists: opens the memoboard of the note's tab
-    // on that tab, shows the note there (restoring it from its tile) and shakes it. Nothing
-    // more for a note that is not on a tab, is in the trash, or is gone; NoteShown tells when
-    // the note was brought forward.
+    // on that tab, shows the note there (restoring it from its tile), scrolls it into view and
+    // shakes it. Nothing more for a note that is not on a tab, is in the trash, or is gone;
+    // NoteShown tells when the note was brought forward.
     void ShowNoteOnMemoboard(int noteId);
     // A note that came onto a tab (moved there, or restored from the trash): an open window of
     // that tab's memoboard shows it there.

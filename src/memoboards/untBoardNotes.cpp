@@ -107,11 +107,10 @@ QPoint NextBoardPlace(const QPoint& place, const QSize& note, int pageWidth) {
 }
 } // namespace
 
-TfmNote* TBoardNotes::NewNote(int kind, int tabId, TTabPage& page, QPoint& nextNote) {
+TfmNote* TBoardNotes::NewNote(int kind, int tabId, TTabPage& page, QPoint& nextNote,
+                              const TPlaceTaken& placeTaken) {
     QPoint place = nextNote;
-    for (int skipped = 0;
-         TfmUntil::Instance().NoteLiesAt(place, tabId) && skipped < MaxTakenPlacesSkipped;
-         ++skipped)
+    for (int skipped = 0; placeTaken(place) && skipped < MaxTakenPlacesSkipped; ++skipped)
         place = NextBoardPlace(place, DefaultNoteSize, page.width());
     TfmNote* note = TfmUntil::Instance().NewNote({.Kind = kind,
                                                   .Mode = NoteMode::Memoboard,
@@ -125,7 +124,8 @@ TfmNote* TBoardNotes::NewNote(int kind, int tabId, TTabPage& page, QPoint& nextN
     return note;
 }
 
-void TBoardNotes::Cascade(CascadeOrder order, int tabId, const QSize& pageSize) {
+QList<TNotePlace> TBoardNotes::Cascade(CascadeOrder order, int tabId,
+                                       const QList<TNotePlace>& notes, const QSize& pageSize) {
     MemoboardDB::SetNoteOrder(order, tabId);
     const bool byCreation = order == CreationNewest || order == CreationOldest;
     QHash<int, QString> modifyTimes;
@@ -137,10 +137,9 @@ void TBoardNotes::Cascade(CascadeOrder order, int tabId, const QSize& pageSize) 
                                row.FieldByName(QStringLiteral("ModifyTime")).AsString());
     }
     // Sorted as text, the way the notes always have been: "10=…" comes before "9=…".
-    const QList<TfmNote*> notes = NotesOnTab(tabId);
     QStringList keys;
     for (qsizetype i = 0; i < notes.size(); ++i) {
-        const int id = notes[i]->NoteId();
+        const int id = notes[i].Id;
         const QString key = byCreation ? QString::number(id) : modifyTimes.value(id);
         keys.append(key + u'=' + QString::number(i));
     }
@@ -150,18 +149,21 @@ void TBoardNotes::Cascade(CascadeOrder order, int tabId, const QSize& pageSize) 
 
     const int wrap = byCreation ? 3 : 6;
     QPoint at(6, 6);
+    QList<TNotePlace> arranged;
+    arranged.reserve(notes.size());
     for (const QString& key : keys) {
-        TfmNote* note = notes[key.section(u'=', -1).toInt()];
-        note->move(at);
-        note->lower();
-        NoteDB::WritePlace(note->NoteId(), {.position = at});
-        if (at.x() + note->width() < pageSize.width())
+        TNotePlace note = notes[key.section(u'=', -1).toInt()];
+        note.Rect.moveTopLeft(at);
+        NoteDB::WritePlace(note.Id, {.position = at});
+        arranged.append(note);
+        if (at.x() + note.Rect.width() < pageSize.width())
             at += QPoint(50, 12);
         else
-            at = {wrap, note->height() + 3};
-        if (at.y() + note->height() > pageSize.height())
+            at = {wrap, note.Rect.height() + 3};
+        if (at.y() + note.Rect.height() > pageSize.height())
             at = {wrap, wrap};
     }
+    return arranged;
 }
 
 bool TBoardNotes::eventFilter(QObject* watched, QEvent* event) {

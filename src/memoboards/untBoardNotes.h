@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "untNotePlace.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
+
+#include <functional>
 
 class QSize;
 class QWidget;
@@ -47,12 +51,18 @@ public:
     // or the window.
     void SaveAndForget(const QList<TfmNote*>& notes);
 
-    // A new note of the kind (NewNoteKind) on the tab's page at `nextNote`, stored with the tab
-    // as its parent; it becomes current and `nextNote` moves on. A failed insert throws
-    // DatabaseError and leaves no note (TfmUntil::NewNote).
-    TfmNote* NewNote(int kind, int tabId, TTabPage& page, QPoint& nextNote);
-    // Stores the order and rearranges the tab's notes in it on a page of `pageSize`.
-    void Cascade(CascadeOrder order, int tabId, const QSize& pageSize);
+    // Whether a note of the tab lies with its top-left corner at a place.
+    using TPlaceTaken = std::function<bool(const QPoint&)>;
+
+    // A new note of the kind (NewNoteKind) on the tab's page at `nextNote`, or the next place
+    // where no note lies, stored with the tab as its parent; it becomes current and `nextNote`
+    // moves on. A failed insert throws DatabaseError and leaves no note (TfmUntil::NewNote).
+    TfmNote* NewNote(int kind, int tabId, TTabPage& page, QPoint& nextNote,
+                     const TPlaceTaken& placeTaken);
+    // Stores the order and the places of the tab's notes (`notes`, back to front) arranged in
+    // it on a page of `pageSize`; answers the notes in their new places, front first.
+    static QList<TNotePlace> Cascade(CascadeOrder order, int tabId, const QList<TNotePlace>& notes,
+                                     const QSize& pageSize);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -21,6 +21,12 @@ TTabPage::TTabPage(QWidget* parent) : QScrollArea(parent) {
     viewport()->setAutoFillBackground(false);
 }
 
+void TTabPage::HoldArea(const QRect& area) {
+    const QSize needed(area.right() + 1, area.bottom() + 1);
+    if (!area.isEmpty() && (needed.width() > Box()->width() || needed.height() > Box()->height()))
+        Box()->resize(Box()->size().expandedTo(needed));
+}
+
 void TTabPage::SetBgColor(int color) {
     FBgColor = color;
     viewport()->update();

@@ -204,6 +204,20 @@ std::optional<NoteRecord> NoteDB::ReadNote(int noteId) {
     return RecordOf(*dataset.begin());
 }
 
+QList<NoteRecord> NoteDB::ReadNotes(const QList<int>& noteIds) {
+    QStringList ids;
+    ids.reserve(noteIds.size());
+    for (const int id : noteIds)
+        ids.append(QString::number(id));
+    Dataset dataset;
+    QueryInto(QStringLiteral("SELECT * FROM note WHERE id IN (") + ids.join(u',') + u')', dataset);
+    QList<NoteRecord> records;
+    records.reserve(dataset.RecordCount());
+    for (const Dataset::Row row : dataset)
+        records.append(RecordOf(row));
+    return records;
+}
+
 QByteArray NoteDB::ReadContent(int noteId) {
     QByteArray content;
     QueryEachRow(QStringLiteral("SELECT Content FROM note WHERE id=:id"),
@@ -212,7 +226,9 @@ QByteArray NoteDB::ReadContent(int noteId) {
     return content;
 }
 
-QList<NoteRecord> NoteDB::ListForLoading(int orderCode, int parentId) {
+namespace {
+// The non-trashed notes of one parent as columns `columns`, in the order of the order code.
+QString LoadingQuery(const QString& columns, int orderCode, int parentId) {
     QString order;
     switch (orderCode) {
     case 2:
@@ -227,15 +243,33 @@ QList<NoteRecord> NoteDB::ListForLoading(int orderCode, int parentId) {
     default: // 0 and 1: newest first
         order = QStringLiteral(" ORDER BY ID DESC;");
     }
+    return QStringLiteral("SELECT ") + columns +
+           QStringLiteral(" FROM note  WHERE Type<>3 and ParentId=") + QString::number(parentId) +
+           order;
+}
+} // namespace
+
+QList<NoteRecord> NoteDB::ListForLoading(int orderCode, int parentId) {
     Dataset dataset;
-    QueryInto(QStringLiteral("SELECT * FROM note  WHERE Type<>3 and ParentId=") +
-                  QString::number(parentId) + order,
-              dataset);
+    QueryInto(LoadingQuery(QStringLiteral("*"), orderCode, parentId), dataset);
     QList<NoteRecord> records;
     records.reserve(dataset.RecordCount());
     for (const Dataset::Row row : dataset)
         records.append(RecordOf(row));
     return records;
+}
+
+QList<NoteLayout> NoteDB::ListLayouts(int orderCode, int parentId) {
+    QList<NoteLayout> layouts;
+    QueryEachRow(LoadingQuery(QStringLiteral("Id,Position,Size,Type"), orderCode, parentId), {},
+                 [&layouts](SQLite::Statement& row) {
+                     const int id = row.getColumn(0).getInt();
+                     layouts.append(
+                         {id, PositionOf(id, QString::fromUtf8(ColumnBytes(row.getColumn(1)))),
+                          SizeOf(id, QString::fromUtf8(ColumnBytes(row.getColumn(2)))),
+                          StateOf(row.getColumn(3).getInt())});
+                 });
+    return layouts;
 }
 
 void NoteDB::ListByParent(int parentId, Dataset& dataset) {

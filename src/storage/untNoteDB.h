@@ -54,6 +54,15 @@ struct NoteMatch {
     NoteState state = NoteState::Shown;
 };
 
+// Where a note lies and whether it is minimised: what a page of many notes needs to know of
+// each before it opens any window.
+struct NoteLayout {
+    int id = 0;
+    std::optional<QPoint> position; // none when the Position text does not read (logged)
+    QSize size = DefaultNoteSize;
+    NoteState state = NoteState::Shown;
+};
+
 // A note's own values as its window holds them: what a new row is written from.
 struct NoteValues {
     int id = 0;
@@ -112,10 +121,15 @@ public:
     static int InsertNote(const NoteValues& note);
     // The row of one note, any state; nullopt when there is none.
     static std::optional<NoteRecord> ReadNote(int noteId);
+    // The rows of the notes of those ids that exist, in no particular order: one query for
+    // many notes.
+    static QList<NoteRecord> ReadNotes(const QList<int>& noteIds);
     // A note's plain text as stored (UTF-8); empty when there is no such note.
     static QByteArray ReadContent(int noteId);
     // The non-trashed notes of one parent in the order of a tab's order code (0..4).
     static QList<NoteRecord> ListForLoading(int orderCode, int parentId);
+    // The same notes in the same order, with their place, size and state only.
+    static QList<NoteLayout> ListLayouts(int orderCode, int parentId);
 
     static void ListByParent(int parentId, Dataset& dataset);
     // Notes whose Content contains `text` anywhere, without regard to case (see
