@@ -1,27 +1,56 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of the start-up benchmark: the least a Qt 6 program does to show N notes, that is
-// N frameless top-level windows with a QTextEdit each, holding the notes' text, at the notes'
-// places and size.
-#include "NoteGrid.h"
+// N frameless top-level windows with a QTextEdit each, holding the notes' text, at the places and
+// sizes of the notes' layout.
+// With --sizes it only prints the layout's window sizes, one "WIDTHxHEIGHT" a line, for the
+// benchmark's watcher of mapped windows.
+#include "NoteLayouts.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QSet>
 #include <QTextEdit>
 
 #include <cstdio>
 #include <memory>
 #include <vector>
 
+namespace {
+
+void PrintSizes(NoteLayout layout, int count) {
+    QSet<QString> printed;
+    for (int index = 0; index < count; ++index) {
+        const QSize size = NoteRect(layout, index).size();
+        const QString line = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        if (!printed.contains(line))
+            std::printf("%s\n", qPrintable(line));
+        printed.insert(line);
+    }
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    const QStringList args = QApplication::arguments();
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args.append(QString::fromLocal8Bit(argv[i]));
+    const bool sizesOnly = args.removeAll(QStringLiteral("--sizes")) > 0;
     bool countOk = false;
-    const int count = args.size() == 3 ? args.at(1).toInt(&countOk) : 0;
-    QFile textFile(args.value(2));
-    if (!countOk || count < 1 || !textFile.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "usage: bench_floor_windows COUNT TEXT_FILE\n");
+    const int count = args.size() == (sizesOnly ? 3 : 4) ? args.at(2).toInt(&countOk) : 0;
+    const std::optional<NoteLayout> layout = NoteLayoutNamed(args.value(1));
+    QFile textFile(args.value(3));
+    if (!layout || !countOk || count < 1 || (!sizesOnly && !textFile.open(QIODevice::ReadOnly))) {
+        std::fprintf(stderr,
+                     "usage: bench_floor_windows LAYOUT COUNT TEXT_FILE\n"
+                     "       bench_floor_windows --sizes LAYOUT COUNT\n(LAYOUT: %s)\n",
+                     qPrintable(NoteLayoutNames().join(QLatin1Char(' '))));
         return 2;
     }
+    if (sizesOnly) {
+        PrintSizes(*layout, count);
+        return 0;
+    }
+    QApplication app(argc, argv);
     const QString text = QString::fromUtf8(textFile.readAll());
     QFont noteFont(QStringLiteral("Tahoma"));
     noteFont.setPixelSize(11);
@@ -33,8 +62,9 @@ int main(int argc, char** argv) {
         auto* edit = new QTextEdit(window.get());
         edit->setFont(noteFont);
         edit->setPlainText(text);
-        edit->setGeometry(QRect(QPoint(0, 0), NoteGridSize));
-        window->setGeometry(QRect(NoteGridPlace(index), NoteGridSize));
+        const QRect place = NoteRect(*layout, index);
+        edit->setGeometry(QRect(QPoint(0, 0), place.size()));
+        window->setGeometry(place);
         window->show();
         windows.push_back(std::move(window));
     }

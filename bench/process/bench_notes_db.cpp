@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prepares the data folder of a start-up benchmark run: a Data.db made by the program's own
-// schema statements holding COUNT desktop notes with the given text, each row as the note store
-// writes it (its RTF from the notes' own writer).
-#include "NoteGrid.h"
+// schema statements holding COUNT desktop notes with the given text at the places and sizes of
+// LAYOUT, each row as the note store writes it (its RTF from the notes' own writer).
+#include "NoteLayouts.h"
 #include "RtfWriter.h"
 #include "frmData.h"
 #include "untDB.h"
@@ -31,11 +31,11 @@ QByteArray NoteRtf(const QString& text) {
     return RtfWriter::Write(document);
 }
 
-bool InsertNotes(int count, const QString& text) {
+bool InsertNotes(NoteLayout layout, int count, const QString& text) {
     const QByteArray rtf = NoteRtf(text);
     SQLite::Transaction transaction(TfmData::Instance().Connection());
     for (int index = 0; index < count; ++index) {
-        const QPoint place = NoteGridPlace(index);
+        const QRect place = NoteRect(layout, index);
         const bool inserted = RunSQLParams(
             QStringLiteral("INSERT INTO Note(ParentId,Position,Content,Rtf,Color,Type,Type2,"
                            "Type3,NoteType,Size,CreateTime,ModifyTime,NTime,TimeOut,"
@@ -44,7 +44,7 @@ bool InsertNotes(int count, const QString& text) {
             {{QStringLiteral("Position"), PairText(place.x(), place.y())},
              {QStringLiteral("Content"), text},
              {QStringLiteral("Rtf"), rtf},
-             {QStringLiteral("Size"), PairText(NoteGridSize.width(), NoteGridSize.height())}});
+             {QStringLiteral("Size"), PairText(place.width(), place.height())}});
         if (!inserted)
             return false;
     }
@@ -60,10 +60,13 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QStringList args = QGuiApplication::arguments();
     bool countOk = false;
-    const int count = args.size() == 4 ? args.at(2).toInt(&countOk) : 0;
-    QFile textFile(args.value(3));
-    if (!countOk || count < 0 || !textFile.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "usage: bench_notes_db DATA_FOLDER COUNT TEXT_FILE\n");
+    const int count = args.size() == 5 ? args.at(3).toInt(&countOk) : 0;
+    const std::optional<NoteLayout> layout = NoteLayoutNamed(args.value(2));
+    QFile textFile(args.value(4));
+    if (!layout || !countOk || count < 0 || !textFile.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr,
+                     "usage: bench_notes_db DATA_FOLDER LAYOUT COUNT TEXT_FILE (LAYOUT: %s)\n",
+                     qPrintable(NoteLayoutNames().join(QLatin1Char(' '))));
         return 2;
     }
     VelmarPaths::SetDataFolderOverride(args.at(1));
@@ -72,5 +75,5 @@ int main(int argc, char** argv) {
                      qPrintable(args.at(1)));
         return 1;
     }
-    return InsertNotes(count, QString::fromUtf8(textFile.readAll()).trimmed()) ? 0 : 1;
+    return InsertNotes(*layout, count, QString::fromUtf8(textFile.readAll()).trimmed()) ? 0 : 1;
 }

@@ -3,7 +3,11 @@
 
 #include "untX11Connection.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QSet>
 #include <QWidget>
 #include <QWindow>
 
@@ -56,6 +60,58 @@ void AddStatesToMappedWindow(xcb_connection_t* connection, xcb_window_t window) 
     xcb_flush(connection);
 }
 
+// Qt answers every change of a window's _NET_WM_STATE by reading the property back from the X
+// server, a round trip, to learn whether the window manager minimised, maximised or made it full
+// screen. Before the window manager takes a window, the only changes are the two writes of its
+// show (ours, then Qt's merge of its own states into ours), which say none of that: their notices
+// are dropped until the window manager reparents the window or, without one, the window is
+// mapped. At 200 notes that is 400 round trips fewer while the window manager maps them.
+class UnmanagedStateNotices : public QObject, public QAbstractNativeEventFilter {
+public:
+    // One for the application, which owns it.
+    static UnmanagedStateNotices& Instance(xcb_connection_t* connection) {
+        static QPointer<UnmanagedStateNotices> notices;
+        if (!notices)
+            notices = new UnmanagedStateNotices(Atoms(connection).state);
+        return *notices;
+    }
+
+    void Expect(xcb_window_t window) { FWindows.insert(window); }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+        if (FWindows.isEmpty() || eventType != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        switch (event->response_type & ~0x80) {
+        case XCB_PROPERTY_NOTIFY: {
+            const auto* notice = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+            return notice->atom == FStateAtom && notice->state == XCB_PROPERTY_NEW_VALUE &&
+                   FWindows.contains(notice->window);
+        }
+        case XCB_REPARENT_NOTIFY:
+            FWindows.remove(reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->window);
+            return false;
+        case XCB_MAP_NOTIFY:
+            FWindows.remove(reinterpret_cast<const xcb_map_notify_event_t*>(event)->window);
+            return false;
+        case XCB_DESTROY_NOTIFY:
+            FWindows.remove(reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window);
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    explicit UnmanagedStateNotices(xcb_atom_t stateAtom)
+        : QObject(QCoreApplication::instance()), FStateAtom(stateAtom) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+
+    xcb_atom_t FStateAtom;
+    QSet<xcb_window_t> FWindows;
+};
+
 // Follows one window: marks it before each map, and has the window manager add the states
 // where Qt replaces them (a stay-on-top window's states at its map) or makes a new native
 // window for it (some changes of its flags).
@@ -84,6 +140,7 @@ private:
         // Before the map the property is ours to write, and Qt keeps what it finds there as
         // long as it has no states of its own to set.
         const StateAtoms& atoms = Atoms(FConnection);
+        UnmanagedStateNotices::Instance(FConnection).Expect(NativeWindow());
         xcb_change_property(FConnection, XCB_PROP_MODE_REPLACE, NativeWindow(), atoms.state,
                             XCB_ATOM_ATOM, 32, atoms.skip.size(), atoms.skip.data());
         AddAfterMap();

@@ -25,9 +25,13 @@ TNotificationAction TDesktopNotifier::ShowNoteAction() {
 }
 
 TDesktopNotifier::TDesktopNotifier(TNotificationAction action, QObject* parent)
-    : QObject(parent), FAction(std::move(action)) {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
+    : QObject(parent), FAction(std::move(action)) {}
+
+// The service's answers concern notifications already sent, so they are listened to from the
+// first one on: joining the bus and watching the service are waits that a start with nothing to
+// notify need not have.
+void TDesktopNotifier::ListenToService(QDBusConnection& bus) {
+    if (std::exchange(FListening, true))
         return;
     bus.connect(Service, Path, Interface, QStringLiteral("ActionInvoked"), this,
                 SLOT(OnActionInvoked(uint, QString)));
@@ -41,6 +45,7 @@ void TDesktopNotifier::Notify(int noteId, const QString& title, const QString& b
         qCInfo(lcNotify) << "no session bus: note" << noteId << "not notified";
         return;
     }
+    ListenToService(bus);
     QDBusMessage call =
         QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("Notify"));
     const QVariantMap hints{{QStringLiteral("desktop-entry"), QStringLiteral("velmarnotes")}};

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+class QDBusConnection;
+
 // The one button a notification of this program offers: its key for the service, its caption.
 struct TNotificationAction {
     QString key;
@@ -38,7 +40,10 @@ private slots:
     void OnNotificationClosed(uint notificationId, uint reason);
 
 private:
+    void ListenToService(QDBusConnection& bus);
+
     TNotificationAction FAction;
+    bool FListening = false;
     // Notification ids the service gave, by note id.
     QHash<int, uint> FShown;
 };

@@ -30,7 +30,7 @@ TfmAbout::TfmAbout(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("About Velmar Notes"));
 
     auto* icon = NamedLabel("imgIcon", {}, this);
-    icon->setPixmap(AppIcon().pixmap(64, 64));
+    icon->setPixmap(AppIconPixmap(64));
     auto* name = NamedLabel("lblName", QStringLiteral("Velmar Notes"), this);
     QFont bigger = name->font();
     bigger.setPointSizeF(bigger.pointSizeF() * 1.5);

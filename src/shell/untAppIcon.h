@@ -2,10 +2,10 @@
 #pragma once
 
 #include <QIcon>
+#include <QPixmap>
 
-// The application icon (resources/shell/velmarnotes.svg, compiled in), rendered once at the
-// usual icon sizes.
-const QIcon& AppIcon();
+// The application icon (resources/shell/velmarnotes.svg, compiled in) drawn at `side` pixels.
+QPixmap AppIconPixmap(int side);
 
 // The icon the program's windows carry (QApplication::windowIcon): the application icon at the
 // sizes taskbars, pagers and window switchers show, 16 to 48 px. Every top-level window sends

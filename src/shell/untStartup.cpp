@@ -26,19 +26,20 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
+#include <chrono>
+#include <optional>
+
+namespace {
+constexpr std::chrono::seconds DailyBackupDelay{2};
+} // namespace
+
 TVelmarProgram::TVelmarProgram() : FDatabaseStart(PrepareDatabase()) {
     TfmUntil::Instance();
-    FSettings = std::make_unique<TfmSettings>();
     FAbout = std::make_unique<TfmAbout>();
     FMessage = std::make_unique<TfmMessage>();
     SetErrorBox(FMessage.get());
     FNotices = std::make_unique<TStorageNotices>(*FMessage);
     FNotices->TellStart(FDatabaseStart);
-    FHelp = std::make_unique<TfmHelp>();
-    FSetHotKey = std::make_unique<TfmSetHotKey>();
-    FLearning = std::make_unique<TfmLearning>();
-    FEditor = std::make_unique<TfmEditor>();
-    TfmUntil::Instance().SetEditor(FEditor.get());
     FReminders = std::make_unique<TProgramReminders>(*FMessage);
     FMainForm = std::make_unique<TfmMainForm>(*FMessage, *FAbout);
     FMainForm->AttachReminderScheduler(FReminders->Scheduler());
@@ -51,7 +52,6 @@ TVelmarProgram::TVelmarProgram() : FDatabaseStart(PrepareDatabase()) {
     QObject::connect(FMainForm.get(), &TfmMainForm::ProgramEndRequested, FMainForm.get(),
                      [this] { End(); });
     ConnectMainFormWindows();
-    ConnectAcrossFolders();
 }
 
 // What windows of different folders ask of each other: the palette's reminder entries open the
@@ -66,30 +66,51 @@ void TVelmarProgram::ConnectAcrossFolders() {
 // change in the main window.
 void TVelmarProgram::ConnectMainFormWindows() {
     TfmMainForm* mainForm = FMainForm.get();
-    QObject::connect(mainForm, &TfmMainForm::SettingsRequested, FSettings.get(),
-                     &TfmSettings::exec);
-    QObject::connect(FSettings.get(), &TfmSettings::NotepadDisplayChanged, mainForm,
-                     &TfmMainForm::ApplyNotepadDisplay);
-    QObject::connect(FSettings.get(), &TfmSettings::HelpRequested, FSettings.get(), &ShowHelp);
+    QObject::connect(mainForm, &TfmMainForm::SettingsRequested, mainForm,
+                     [this] { Settings().exec(); });
 
-    TMainHotKeys& hotKeys = mainForm->HotKeys();
-    FSetHotKey->SetHotKeysAvailable(hotKeys.IsAvailable());
-    FSetHotKey->SetNotTaken(hotKeys.Registration().NotTaken);
-    FSetHotKey->SetReregister([&hotKeys] {
-        hotKeys.UnregisterHotKeys();
-        return hotKeys.RegisterHotKeys();
-    });
-    QObject::connect(mainForm, &TfmMainForm::HotKeysSettingsRequested, FSetHotKey.get(),
-                     &TfmSetHotKey::exec);
+    QObject::connect(mainForm, &TfmMainForm::HotKeysSettingsRequested, mainForm,
+                     [this] { SetHotKey().exec(); });
+    QObject::connect(mainForm, &TfmMainForm::WelcomeRequested, mainForm, [this] { ShowWelcome(); });
+}
 
-    QObject::connect(mainForm, &TfmMainForm::WelcomeRequested, FLearning.get(),
-                     [this] { ShowWelcome(); });
+// The dialogs the user opens from the menus are made when first asked for, not at start, where
+// they held up the first note: the settings dialog's font list alone took some 50 ms.
+TfmSettings& TVelmarProgram::Settings() {
+    if (!FSettings) {
+        FSettings = std::make_unique<TfmSettings>();
+        QObject::connect(FSettings.get(), &TfmSettings::NotepadDisplayChanged, FMainForm.get(),
+                         &TfmMainForm::ApplyNotepadDisplay);
+        QObject::connect(FSettings.get(), &TfmSettings::HelpRequested, FSettings.get(), &ShowHelp);
+    }
+    return *FSettings;
+}
+
+TfmSetHotKey& TVelmarProgram::SetHotKey() {
+    if (!FSetHotKey) {
+        FSetHotKey = std::make_unique<TfmSetHotKey>();
+        TMainHotKeys& hotKeys = FMainForm->HotKeys();
+        FSetHotKey->SetHotKeysAvailable(hotKeys.IsAvailable());
+        FSetHotKey->SetNotTaken(hotKeys.Registration().NotTaken);
+        FSetHotKey->SetReregister([&hotKeys] {
+            hotKeys.UnregisterHotKeys();
+            return hotKeys.RegisterHotKeys();
+        });
+    }
+    return *FSetHotKey;
+}
+
+TfmLearning& TVelmarProgram::Learning() {
+    if (!FLearning)
+        FLearning = std::make_unique<TfmLearning>();
+    return *FLearning;
 }
 
 void TVelmarProgram::ShowWelcome() {
-    FLearning->show();
-    FLearning->raise();
-    FLearning->activateWindow();
+    TfmLearning& learning = Learning();
+    learning.show();
+    learning.raise();
+    learning.activateWindow();
 }
 
 TVelmarProgram::~TVelmarProgram() {
@@ -110,6 +131,18 @@ void TVelmarProgram::Start() {
             ShowWelcome();
         FMainForm->LoadAtStart();
     });
+    MakeWindowsAfterNotes();
+}
+
+// The help window and the note editor palette are made once the notes are on the screen, which
+// they held up by some 60 ms: the palette's font list and the help's text browser.
+void TVelmarProgram::MakeWindowsAfterNotes() {
+    if (FEditor)
+        return;
+    FHelp = std::make_unique<TfmHelp>();
+    FEditor = std::make_unique<TfmEditor>();
+    TfmUntil::Instance().SetEditor(FEditor.get());
+    ConnectAcrossFolders();
 }
 
 void TVelmarProgram::ShowNotepadAtStart() {
@@ -137,11 +170,14 @@ void TVelmarProgram::End() {
 
 int RunProgram() {
     TVelmarProgram program;
-    // Data.db exists from here on: today's copy is made now, a new day's when the date changes.
-    TDailyBackup dailyBackup;
     TSessionEnd sessionEnd([] { TfmUntil::Instance().SaveAllModifiedNotes(); });
     // The rest of the start runs inside the event loop, so that a message it shows is a loop
     // nested in it and an end signal can always end the program.
     QTimer::singleShot(0, &program.MainForm(), [&program] { program.Start(); });
+    // Today's copy of Data.db is made once the notes are on the screen (its syncs to disk held
+    // up the first note by some 40 ms), a new day's when the date changes.
+    std::optional<TDailyBackup> dailyBackup;
+    QTimer::singleShot(DailyBackupDelay, &program.MainForm(),
+                       [&dailyBackup] { dailyBackup.emplace(); });
     return QApplication::exec();
 }

@@ -18,10 +18,10 @@ class TProgramReminders;
 
 // The long-lived objects of the running program, created once in their fixed order: the
 // database (made when missing, put aside when it cannot be read), the open-window registry, the
-// settings dialog (whose defaults new notes read), the About dialog, the message box (also the
-// default error handler's), the help window, the hot-key dialogs, the welcome window, the note
-// editor palette, the reminders (scheduler and set-reminder panel) and last the main window,
-// which registers the global hot keys.
+// About dialog, the message box (also the default error handler's), the reminders (scheduler
+// and set-reminder panel) and last the main window, which registers the global hot keys. The
+// help window and the note editor palette follow at the end of Start, once the notes are shown;
+// the settings, hot-key and welcome windows are made when first asked for.
 class TVelmarProgram {
 public:
     TVelmarProgram();
@@ -30,7 +30,8 @@ public:
     TVelmarProgram& operator=(const TVelmarProgram&) = delete;
 
     // The rest of the start: shows or hides the notepad by NotepadDisply, shows the welcome
-    // window while IsShowWelcome is set and runs LoadAtStart.
+    // window while IsShowWelcome is set, runs LoadAtStart, then makes the help window and the
+    // note editor palette.
     // An error on the way goes to the default error handler and the start goes on.
     void Start();
     // The program's end: saves every changed note, hides the tray icons and ends the event loop
@@ -41,12 +42,13 @@ public:
     TfmMessage& Message() { return *FMessage; }
     const TDatabaseStart& DatabaseStart() const { return FDatabaseStart; }
     TStorageNotices& Notices() { return *FNotices; }
-    TfmSettings& Settings() { return *FSettings; }
-    TfmSetHotKey& SetHotKey() { return *FSetHotKey; }
-    TfmLearning& Learning() { return *FLearning; }
+    TfmSettings& Settings();
+    TfmSetHotKey& SetHotKey();
+    TfmLearning& Learning();
 
 private:
     void ShowNotepadAtStart();
+    void MakeWindowsAfterNotes();
     void ConnectAcrossFolders();
     void ConnectMainFormWindows();
     void ShowWelcome();
