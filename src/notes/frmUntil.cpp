@@ -121,11 +121,9 @@ TfmNote* TfmUntil::FindNoteWindow(int noteId) const {
     return nullptr;
 }
 
-bool TfmUntil::NoteLiesAt(const QPoint& place, int parentId) const {
-    const NoteMode mode = parentId == 0 ? NoteMode::Desktop : NoteMode::Memoboard;
+bool TfmUntil::DesktopNoteLiesAt(const QPoint& place) const {
     return std::any_of(FNoteList.begin(), FNoteList.end(), [&](const TLNoteinfo& info) {
-        return info.Note && info.Mode == mode && info.Note->ParentId() == parentId &&
-               info.Note->pos() == place;
+        return info.Note && info.Mode == NoteMode::Desktop && info.Note->pos() == place;
     });
 }
 

@@ -57,10 +57,10 @@ public:
     void RegisterNote(int noteId, TfmNote* note);
     // The window of the first record with that id, desktop or memoboard note; or none.
     TfmNote* FindNoteWindow(int noteId) const;
-    // Whether an open note lies with its top-left corner at the place: a desktop note for
-    // parent 0, else a note on that tab (the place in its page's coordinates). New notes skip
-    // such places, so they never pile exactly onto notes from an earlier start.
-    bool NoteLiesAt(const QPoint& place, int parentId) const;
+    // Whether an open desktop note lies with its top-left corner at the place. New notes skip
+    // such places, so they never pile exactly onto notes from an earlier start (a memoboard
+    // tab asks its own loader, which knows the notes without windows too).
+    bool DesktopNoteLiesAt(const QPoint& place) const;
     // Forgets the first record with that id, if any.
     void UnregisterNote(int noteId);
     // Forgets the window's record, and those of windows already gone (a memoboard note goes

@@ -308,7 +308,7 @@ void TfmMainForm::NewNote(int kind) {
         {.Kind = kind,
          .Mode = NoteMode::Desktop,
          .Place = FCascade.Next(DefaultNoteSize, ScreenGeometry().size(), [](const QPoint& place) {
-             return TfmUntil::Instance().NoteLiesAt(place, 0);
+             return TfmUntil::Instance().DesktopNoteLiesAt(place);
          })});
 }
 
