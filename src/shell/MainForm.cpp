@@ -2,7 +2,6 @@
 #include "MainForm.h"
 
 #include "EKButton.h"
-#include "frmAbout.h"
 #include "frmAlarmList.h"
 #include "frmFindNotes.h"
 #include "frmHelp.h"
@@ -52,8 +51,8 @@ void StoreSetting(BoolSetting setting, bool value) {
 
 } // namespace
 
-TfmMainForm::TfmMainForm(TfmMessage& message, TfmAbout& about)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), FMessage(message), FAbout(about),
+TfmMainForm::TfmMainForm(TfmMessage& message)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), FMessage(message),
       FImgMain(new TSkinImage(this)), FEkbtnAddNew(new TEKButton(this)),
       FEkbtnShowMenu(new TEKButton(this)), FImgReminder(new TEKButton(this)),
       FMFtray(new QSystemTrayIcon(this)), FTrayicnReminder(new QSystemTrayIcon(this)),
@@ -184,7 +183,7 @@ void TfmMainForm::CreateActions() {
     connect(NewAction("acHelp", QStringLiteral("Velmar Notes Help")), &QAction::triggered, this,
             &TfmMainForm::acHelpExecute);
     connect(NewAction("acAbout", QStringLiteral("About...")), &QAction::triggered, this,
-            &TfmMainForm::acAboutExecute);
+            &TfmMainForm::AboutRequested);
     connect(NewAction("acExit", QStringLiteral("Exit")), &QAction::triggered, this,
             &TfmMainForm::acExitExecute);
 
@@ -433,10 +432,6 @@ void TfmMainForm::acHideMainExecute() {
 
 void TfmMainForm::acHelpExecute() {
     ShowHelp(5001);
-}
-
-void TfmMainForm::acAboutExecute() {
-    FAbout.exec();
 }
 
 void TfmMainForm::acExitExecute() {

@@ -12,7 +12,6 @@ class QAction;
 class QMenu;
 class QSystemTrayIcon;
 class TEKButton;
-class TfmAbout;
 class TfmAlarmList;
 class TfmFindNotes;
 class TfmTrashList;
@@ -36,7 +35,7 @@ public:
     // Note kinds of NewNote.
     using enum NewNoteKind;
 
-    TfmMainForm(TfmMessage& message, TfmAbout& about);
+    explicit TfmMainForm(TfmMessage& message);
     ~TfmMainForm() override;
 
     // Creates a desktop note of the kind at the next cascade place (TfmUntil::NewNote).
@@ -80,6 +79,8 @@ signals:
     void HotKeysSettingsRequested();
     // Help, "Show Welcome Window".
     void WelcomeRequested();
+    // Help, "About...": the About window is to be shown.
+    void AboutRequested();
     // Tools, "Undo Trash" or Ctrl+Z: the last trashed note is to come back.
     void UndoTrashRequested();
 
@@ -116,11 +117,9 @@ private:
     void acHideAllNotesExecute();
     void acHideMainExecute();
     void acHelpExecute();
-    void acAboutExecute();
     void acExitExecute();
 
     TfmMessage& FMessage;
-    TfmAbout& FAbout;
 
     TSkinImage* FImgMain;
     TEKButton* FEkbtnAddNew;

@@ -35,13 +35,12 @@ constexpr std::chrono::seconds DailyBackupDelay{2};
 
 TVelmarProgram::TVelmarProgram() : FDatabaseStart(PrepareDatabase()) {
     TfmUntil::Instance();
-    FAbout = std::make_unique<TfmAbout>();
     FMessage = std::make_unique<TfmMessage>();
     SetErrorBox(FMessage.get());
     FNotices = std::make_unique<TStorageNotices>(*FMessage);
     FNotices->TellStart(FDatabaseStart);
     FReminders = std::make_unique<TProgramReminders>(*FMessage);
-    FMainForm = std::make_unique<TfmMainForm>(*FMessage, *FAbout);
+    FMainForm = std::make_unique<TfmMainForm>(*FMessage);
     FMainForm->AttachReminderScheduler(FReminders->Scheduler());
     new TDialogsAboveNotepad(*FMainForm);
     auto* trashUndo = new TTrashUndo(FMainForm.get());
@@ -72,6 +71,7 @@ void TVelmarProgram::ConnectMainFormWindows() {
     QObject::connect(mainForm, &TfmMainForm::HotKeysSettingsRequested, mainForm,
                      [this] { SetHotKey().exec(); });
     QObject::connect(mainForm, &TfmMainForm::WelcomeRequested, mainForm, [this] { ShowWelcome(); });
+    QObject::connect(mainForm, &TfmMainForm::AboutRequested, mainForm, [this] { About().exec(); });
 }
 
 // The dialogs the user opens from the menus are made when first asked for, not at start, where
@@ -98,6 +98,12 @@ TfmSetHotKey& TVelmarProgram::SetHotKey() {
         });
     }
     return *FSetHotKey;
+}
+
+TfmAbout& TVelmarProgram::About() {
+    if (!FAbout)
+        FAbout = std::make_unique<TfmAbout>();
+    return *FAbout;
 }
 
 TfmLearning& TVelmarProgram::Learning() {

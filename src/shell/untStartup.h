@@ -18,10 +18,10 @@ class TProgramReminders;
 
 // The long-lived objects of the running program, created once in their fixed order: the
 // database (made when missing, put aside when it cannot be read), the open-window registry, the
-// About dialog, the message box (also the default error handler's), the reminders (scheduler
-// and set-reminder panel) and last the main window, which registers the global hot keys. The
-// help window and the note editor palette follow at the end of Start, once the notes are shown;
-// the settings, hot-key and welcome windows are made when first asked for.
+// message box (also the default error handler's), the reminders (scheduler and set-reminder
+// panel) and last the main window, which registers the global hot keys. The help window and the
+// note editor palette follow at the end of Start, once the notes are shown; the settings,
+// hot-key, welcome and About windows are made when first asked for.
 class TVelmarProgram {
 public:
     TVelmarProgram();
@@ -45,6 +45,7 @@ public:
     TfmSettings& Settings();
     TfmSetHotKey& SetHotKey();
     TfmLearning& Learning();
+    TfmAbout& About();
 
 private:
     void ShowNotepadAtStart();

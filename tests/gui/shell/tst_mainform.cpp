@@ -5,7 +5,6 @@
 
 #include "ShellTestSupport.h"
 #include "TestDataFolder.h"
-#include "frmAbout.h"
 #include "frmAlarmList.h"
 #include "frmData.h"
 #include "frmHelp.h"
@@ -105,7 +104,6 @@ private slots:
     void webPageAddresses_data() { webPageEntries_data(); }
     void webPageAddresses();
     void helpEntryOpensTheContents();
-    void aboutEntryShowsTheAboutBox();
     void reminderIndicatorsShowForADueReminderAtStart();
     void reminderIndicatorClickAcknowledges_data();
     void reminderIndicatorClickAcknowledges();
@@ -128,7 +126,6 @@ private:
 
     std::unique_ptr<TestDataFolder> FFolder;
     std::unique_ptr<TfmMessage> FMessage;
-    std::unique_ptr<TfmAbout> FAbout;
     std::unique_ptr<TfmMainForm> FForm;
 };
 
@@ -136,15 +133,13 @@ void TestMainForm::init() {
     FFolder = std::make_unique<TestDataFolder>();
     CreateSchema();
     FMessage = std::make_unique<TfmMessage>();
-    FAbout = std::make_unique<TfmAbout>();
-    FForm = std::make_unique<TfmMainForm>(*FMessage, *FAbout);
+    FForm = std::make_unique<TfmMainForm>(*FMessage);
     FForm->SetScreenForTest(Screen, WorkArea);
 }
 
 void TestMainForm::cleanup() {
     DiscardOpenNotes();
     FForm.reset();
-    FAbout.reset();
     FMessage.reset();
     FFolder.reset();
 }
@@ -572,17 +567,6 @@ void TestMainForm::helpEntryOpensTheContents() {
     QVERIFY(help.isVisible());
     QCOMPARE(help.brsHelp()->source().fileName(), QStringLiteral("default.htm"));
     QVERIFY(help.brsHelp()->toPlainText().contains(QStringLiteral("Contents")));
-}
-
-void TestMainForm::aboutEntryShowsTheAboutBox() {
-    bool shown = false;
-    QTimer::singleShot(0, FAbout.get(), [&] {
-        shown = FAbout->isVisible();
-        FAbout->accept();
-    });
-    Action("acAbout")->trigger();
-    QVERIFY(shown);
-    QVERIFY(!FAbout->isVisible());
 }
 
 // A scheduler with a recording sound player, attached to the form and answering the

@@ -2,7 +2,6 @@
 #include "MainForm.h"
 #include "ShellTestSupport.h"
 #include "TestDataFolder.h"
-#include "frmAbout.h"
 #include "frmMessage.h"
 #include "untMainHotKeys.h"
 #include "untMainMenuStyle.h"
@@ -73,7 +72,6 @@ private:
 
     std::unique_ptr<TestDataFolder> FFolder;
     std::unique_ptr<TfmMessage> FMessage;
-    std::unique_ptr<TfmAbout> FAbout;
     std::unique_ptr<TfmMainForm> FForm;
     QList<int> FGrabbed;
 };
@@ -82,14 +80,12 @@ void TestMainHotKeys::init() {
     FFolder = std::make_unique<TestDataFolder>();
     CreateSchema();
     FMessage = std::make_unique<TfmMessage>();
-    FAbout = std::make_unique<TfmAbout>();
-    FForm = std::make_unique<TfmMainForm>(*FMessage, *FAbout);
+    FForm = std::make_unique<TfmMainForm>(*FMessage);
 }
 
 void TestMainHotKeys::cleanup() {
     DiscardOpenNotes();
     FForm.reset();
-    FAbout.reset();
     FMessage.reset();
     FFolder.reset();
 }
@@ -218,7 +214,7 @@ void TestMainHotKeys::unknownIdDoesNothing() {
 // The offscreen platform stands for a session without an X server, as a Wayland one.
 void TestMainHotKeys::sessionWithoutAnXServerHasNoHotKeys() {
     StoreHotKeys({QStringLiteral("FindNotes=24646")});
-    FForm = std::make_unique<TfmMainForm>(*FMessage, *FAbout);
+    FForm = std::make_unique<TfmMainForm>(*FMessage);
     QVERIFY(!FForm->HotKeys().IsAvailable());
     QVERIFY(FForm->HotKeys().Registration().CommandsById.isEmpty());
     QVERIFY(Action(QStringLiteral("acFindnotes"))->shortcut().isEmpty());

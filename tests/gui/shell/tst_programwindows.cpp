@@ -3,6 +3,7 @@
 #include "MainForm.h"
 #include "ShellTestSupport.h"
 #include "TestDataFolder.h"
+#include "frmAbout.h"
 #include "frmLearning.h"
 #include "frmMessage.h"
 #include "frmSetHotKey.h"
@@ -64,6 +65,7 @@ private slots:
     void welcomeAtStart_data();
     void welcomeAtStart();
     void welcomeEntryShowsItWithTheStoredChoice();
+    void aboutEntryShowsTheAboutBox();
     void settingsOKAppliesTheNotepadDisplayAtOnce_data();
     void settingsOKAppliesTheNotepadDisplayAtOnce();
     void settingsColourGoesToTheNextNote();
@@ -110,6 +112,18 @@ void TestProgramWindows::welcomeEntryShowsItWithTheStoredChoice() {
     program.MainForm().findChild<QAction*>(QStringLiteral("itemShowWelcome"))->trigger();
     QVERIFY(program.Learning().isVisible());
     QVERIFY(!Child<QCheckBox>(program.Learning(), "cbxShow")->isChecked());
+}
+
+void TestProgramWindows::aboutEntryShowsTheAboutBox() {
+    TVelmarProgram program;
+    program.Start();
+    bool shown = false;
+    ChooseAndDo(program.MainForm(), "acAbout", [&] {
+        shown = program.About().isVisible();
+        program.About().accept();
+    });
+    QVERIFY(shown);
+    QVERIFY(!program.About().isVisible());
 }
 
 void TestProgramWindows::settingsOKAppliesTheNotepadDisplayAtOnce_data() {
