@@ -90,6 +90,17 @@ NoteRecord RecordOf(const Dataset::Row& row) {
     return record;
 }
 
+// The rows a query of whole note rows answers, in its order.
+QList<NoteRecord> RecordsOf(const QString& sql) {
+    Dataset dataset;
+    QueryInto(sql, dataset);
+    QList<NoteRecord> records;
+    records.reserve(dataset.RecordCount());
+    for (const Dataset::Row row : dataset)
+        records.append(RecordOf(row));
+    return records;
+}
+
 // One statement that sets the given columns of one note; each column is bound by its own name.
 bool WriteColumns(int noteId, SqlParams columns) {
     if (columns.isEmpty())
@@ -209,13 +220,7 @@ QList<NoteRecord> NoteDB::ReadNotes(const QList<int>& noteIds) {
     ids.reserve(noteIds.size());
     for (const int id : noteIds)
         ids.append(QString::number(id));
-    Dataset dataset;
-    QueryInto(QStringLiteral("SELECT * FROM note WHERE id IN (") + ids.join(u',') + u')', dataset);
-    QList<NoteRecord> records;
-    records.reserve(dataset.RecordCount());
-    for (const Dataset::Row row : dataset)
-        records.append(RecordOf(row));
-    return records;
+    return RecordsOf(QStringLiteral("SELECT * FROM note WHERE id IN (") + ids.join(u',') + u')');
 }
 
 QByteArray NoteDB::ReadContent(int noteId) {
@@ -250,13 +255,7 @@ QString LoadingQuery(const QString& columns, int orderCode, int parentId) {
 } // namespace
 
 QList<NoteRecord> NoteDB::ListForLoading(int orderCode, int parentId) {
-    Dataset dataset;
-    QueryInto(LoadingQuery(QStringLiteral("*"), orderCode, parentId), dataset);
-    QList<NoteRecord> records;
-    records.reserve(dataset.RecordCount());
-    for (const Dataset::Row row : dataset)
-        records.append(RecordOf(row));
-    return records;
+    return RecordsOf(LoadingQuery(QStringLiteral("*"), orderCode, parentId));
 }
 
 QList<NoteLayout> NoteDB::ListLayouts(int orderCode, int parentId) {
